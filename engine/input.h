@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace vazhebaf {
+
+/// A touch region: a touch that begins inside it holds its key code down for as long as it stays there.
+struct Region {
+  int key = 0;
+  Box box;
+
+  bool operator==(const Region&) const = default;
+};
+
+/// The first touch on the screen, as one frame sees it.
+struct Finger {
+  Point at;
+  bool pressed = false;   ///< began in this frame
+  bool held = false;      ///< true in the frame of the press too
+  bool released = false;  ///< this is the frame after the last held one
+};
+
+/// The key codes that one frame sees.
+struct Keys {
+  std::vector<int> pressed;
+  std::vector<int> held;
+  std::vector<int> released;
+};
+
+/// Turns touch events, which come at any time, into one sample a frame.
+class Input {
+ public:
+  // For the host. Events of a touch that is not known, or no longer, are ignored.
+  void down(int id, Point at);
+  void move(int id, Point at);
+  void up(int id);
+
+  // For objects.
+  const Finger& finger() const { return finger_; }
+  const Keys& keys() const { return keys_; }
+  /// Whether a region with just this rectangle is held down.
+  bool holds(const Box& box) const;
+
+  // For the engine.
+  void sample(const std::vector<Region>& regions);
+  /// Swallows the touches that began in `box` since the last sample, and tells whether there were any.
+  bool takeTap(const Box& box);
+  /// Forgets the touches that frames have seen: they do nothing more, not even release what they held.
+  void forgetTouches();
+
+ private:
+  struct Touch {
+    int id = 0;
+    Point start;
+    Point at;
+    bool fresh = true;  ///< no frame has seen it yet
+    bool lifted = false;
+    bool isFinger = false;
+    std::vector<Region> holds = {};
+  };
+
+  Touch* find(int id);
+  void sampleFinger();
+  void sampleKeys(const std::vector<Region>& regions);
+
+  std::vector<Touch> touches_;
+  Finger finger_;
+  Keys keys_;
+};
+
+}  // namespace vazhebaf
