@@ -29,7 +29,7 @@ class LetterTile final : public GameObject {
 
   void draw(Canvas& canvas) const override {
     GameObject::draw(canvas);
-    canvas.draw(Layer::Main, letterGlyph(code_, box().centre() - Point{0, 2}, 39 * scale()));
+    canvas.draw(Layer::Main, letterGlyph(code_, box().centre() - Point{0, 2}, 43 * scale()));
   }
 
  private:

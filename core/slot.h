@@ -51,7 +51,7 @@ class SlotTile final : public Slot {
 
   void draw(Canvas& canvas) const override {
     GameObject::draw(canvas);
-    const double size = (sprite().width + sprite().height) * 0.29;
+    const double size = (sprite().width + sprite().height) * 0.315;
     canvas.draw(Layer::Main, letterGlyph(code_, box().centre() - Point{0, 2}, size * scale()));
   }
 

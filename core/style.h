@@ -15,11 +15,11 @@ inline constexpr Colour black{0, 0, 0};
 inline constexpr Colour olive{128, 128, 0};
 inline constexpr Colour magenta{255, 0, 255};
 inline constexpr Colour blue{0, 0, 255};
-inline constexpr Colour ink{0x14, 0x26, 0x5c};
-inline constexpr Colour saffron{0xf7, 0xb3, 0x2b};
+inline constexpr Colour ink{0x14, 0x21, 0x5c};
+inline constexpr Colour saffron{0xff, 0xbf, 0x2b};
 
 /// Under every panel.
-inline constexpr Veil dusk{{0x06, 0x0d, 0x2b}, 0.62};
+inline constexpr Veil dusk{{0x0a, 0x14, 0x45}, 0.66};
 
 struct Font {
   double size;

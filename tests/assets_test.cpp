@@ -1,0 +1,111 @@
+#include <cstring>
+
+#include "hosts/desktop/painter.h"
+#include "hosts/desktop/speaker.h"
+#include "tests/testing.h"
+
+namespace vazhebaf {
+namespace {
+
+struct Pixels {
+  explicit Pixels(cairo_surface_t* image)
+      : width(cairo_image_surface_get_width(image)),
+        values(static_cast<std::size_t>(width) * cairo_image_surface_get_height(image)) {
+    std::memcpy(values.data(), cairo_image_surface_get_data(image), values.size() * 4);
+  }
+
+  int width;
+  std::vector<std::uint32_t> values;
+};
+
+/// The rows and columns of a painting of white text on black that hold ink.
+struct Ink {
+  explicit Ink(Text text) {
+    text.colour = {255, 255, 255};
+    Painter painter(AssetFolder::besideProgram(), 1);
+    painter.paint({text});
+    const Pixels pixels(painter.image());
+    for (int i = 0; i < std::ssize(pixels.values); ++i) {
+      if ((pixels.values[i] & 0xff) < 128) continue;
+      columns[i % pixels.width] += 1;
+      rows.insert(i / pixels.width);
+    }
+  }
+
+  int width() const { return columns.rbegin()->first - columns.begin()->first + 1; }
+  int height() const { return *rows.rbegin() - *rows.begin() + 1; }
+
+  std::map<int, int> columns;  ///< how much each holds
+  std::set<int> rows;
+};
+
+TEST(Assets, EveryPictureLoadsAndNoFrameOfAControlIsBlank) {
+  const AssetFolder assets = AssetFolder::besideProgram();
+  assets.check();
+  for (const Sprite* sprite : allSprites) {
+    PictureCache pictures(assets, 1);
+    const bool twinkles = sprite == &sprShining || sprite == &sprBuyCoinGlint;
+    int blank = 0;
+    for (int frame = 0; frame < sprite->frames; ++frame) {
+      const Pixels pixels(pictures.frame(*sprite, frame));
+      blank += std::count(pixels.values.begin(), pixels.values.end(), 0) == std::ssize(pixels.values);
+    }
+    EXPECT_LT(blank, twinkles ? sprite->frames : 1) << sprite->name;
+  }
+}
+
+TEST(Assets, EverySoundLoadsAndLastsAsLongAsTheGameCounts) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const AssetFolder assets = AssetFolder::besideProgram();
+  Speaker speaker(assets);
+  ASSERT_TRUE(speaker.working());
+  for (const Sound* sound : allSounds) {
+    const Handle<Mix_Music, Mix_FreeMusic> file(Mix_LoadMUS(assets.sound(*sound).c_str()));
+    EXPECT_NEAR(Mix_MusicDuration(file.get()) * 60, sound->frames, 0.1) << sound->name;
+    speaker.play(*sound, true);
+    EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 1) << sound->name;
+    speaker.stop(*sound);
+  }
+}
+
+TEST(Painter, JoinsLettersWrapsLinesAndKeepsDigitsInOrder) {
+  const Ink joined({"شنبه", {200, 400}, 60});
+  EXPECT_EQ(std::ssize(joined.columns), joined.width()) << "there is a gap between its letters";
+
+  const Ink wrapped(
+      {.text = "جهت استفاده مجدد از تبلیغات باید صبر کنید", .at = {200, 400}, .size = 20, .wrapWidth = 200});
+  EXPECT_LE(wrapped.width(), 200);
+  EXPECT_GT(wrapped.height(), 40);
+
+  // A Persian zero is a dot and a two is tall, so twenty has its tallest column on the left.
+  const Ink twenty({"20", {200, 400}, 60});
+  const auto tallest = std::max_element(twenty.columns.begin(), twenty.columns.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+  EXPECT_LT(tallest->first, 200);
+}
+
+TEST(Painter, RepaintingWhatChangedGivesTheSameAsPaintingAll) {
+  constexpr double scale = 0.83;
+  const AssetFolder assets = AssetFolder::besideProgram();
+  Painter running(assets, scale);
+  Play play(tourFiles());
+  play.afterFrame = [&] {
+    const std::int64_t frame = play.game().frame();
+    if (frame % 5 != 0) return;
+    running.paint(play.game().drawList());
+    EXPECT_FALSE(running.paint(play.game().drawList()));
+    if (frame % 55 != 0) return;
+    Painter fresh(assets, scale);
+    fresh.paint(play.game().drawList());
+    const Pixels ours(running.image()), theirs(fresh.image());
+    // Clipping shifts the smoothing of an edge by a hair.
+    const auto alike = [](std::uint32_t a, std::uint32_t b) {
+      return std::abs(int(a >> 8 & 255) - int(b >> 8 & 255)) < 32;
+    };
+    EXPECT_TRUE(std::equal(ours.values.begin(), ours.values.end(), theirs.values.begin(), alike)) << "frame " << frame;
+  };
+  tour(play);
+}
+
+}  // namespace
+}  // namespace vazhebaf
