@@ -132,7 +132,7 @@ std::vector<Room> planRooms() {
       {"rmHelp", fillWith<objRmHelp>, {backdrop(sprRoomHelp), button(sprBtnBack, objRmHelp::gotomenu)}},
       {"rmAbout", fillWith<objAbout>, {backdrop(sprRoomAbout), button(sprBtnBackSmall, objAbout::bkkey)}},
       // The way back stays in front of the advertisement.
-      {"rmBuyCoin", fillCoinRoom, {backdrop(sprRoomBuyCoin), button(sprBtnBack, objRmBuy::bkkey, Layer::Front)}},
+      {"rmBuyCoin", fillCoinRoom, {backdrop(sprRoomBuyCoin), button(sprBtnBack, objRmBuy::bkkey, Layer::Notice)}},
       {"rmChance", fillWheelRoom, {backdrop(sprRoomChance)}},
   };
   for (int level = 1; level <= levelCount; ++level) {

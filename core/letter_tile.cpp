@@ -21,7 +21,8 @@ bool givesAway(const std::string& order, const LevelRecord& record) {
 }
 
 std::string mixedOrder(const LevelRecord& record) {
-  // With three tiles or fewer every order gives every word away, hence the limit.
+  if (record.letters.size() == 2) return record.letters;  // the game's first stroke runs the way Persian is written
+  // With three tiles every order gives every word away, hence the limit.
   constexpr int mostTries = 100;
   Random random(record.number);
   std::string order = record.letters;

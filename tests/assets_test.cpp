@@ -4,6 +4,9 @@
 #include "hosts/desktop/speaker.h"
 #include "tests/testing.h"
 
+// Fontconfig keeps its caches behind offsets in place of pointers, which the leak checker takes for leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 namespace vazhebaf {
 namespace {
 

@@ -22,7 +22,7 @@ Scraps scatter() {
   Random random(1);
   Scraps scraps{};
   for (Scrap& scrap : scraps) {
-    scrap = {random.real(0, screen.width), random.real(0, 420), random.real(3, 6.5),
+    scrap = {random.real(0, screen.width), random.real(0, 330), random.real(4, 8),
              random.real(6, 22),           random.real(-5, 5),  random.real(0, 360)};
   }
   return scraps;

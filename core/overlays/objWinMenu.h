@@ -17,10 +17,10 @@ class WinBanner : public GameObject {
     if (number == Leave) leave();
   }
 
-  Look look() const override { return poppingUp(armed(Change) ? opening_ : final_, Layer::Panel, age()); }
+  Look look() const override { return poppingUp(armed(Change) ? opening_ : final_, Layer::Panel, age() - wait); }
 
   void draw(Canvas& canvas) const override {
-    drawDusk(canvas, age());
+    drawDusk(canvas, age() - wait);
     GameObject::draw(canvas);
   }
 
@@ -30,6 +30,9 @@ class WinBanner : public GameObject {
 
  private:
   enum Alarm { Leave, Change };
+
+  /// It covers the board, so it lets the last word's tiles land before it pops up.
+  static constexpr int wait = 16;
 
   virtual void leave() = 0;
 

@@ -71,16 +71,24 @@ std::optional<cairo_rectangle_int_t> Painter::paint(const DrawList& list) {
   return pixels;
 }
 
-/// Where a command has come or gone. Those that stay never change their order.
+/// The pixels of every command but those that both lists hold, and in the same order.
 Painter::PixelRegion Painter::damage(const DrawList& list) {
   PixelRegion region(cairo_region_create());
-  for (const DrawList* side : {&list, static_cast<const DrawList*>(&shown_)}) {
-    for (const DrawCommand& command : *side) {
-      if (std::count(list.begin(), list.end(), command) == std::count(shown_.begin(), shown_.end(), command)) continue;
-      const cairo_rectangle_int_t pixels = pixelsOf(command);
-      cairo_region_union_rectangle(region.get(), &pixels);
+  const auto add = [&](const DrawCommand& command) {
+    const cairo_rectangle_int_t pixels = pixelsOf(command);
+    cairo_region_union_rectangle(region.get(), &pixels);
+  };
+  auto unmatched = shown_.begin();
+  for (const DrawCommand& command : list) {
+    const auto same = std::find(unmatched, shown_.end(), command);
+    if (same == shown_.end()) {
+      add(command);
+    } else {
+      std::for_each(unmatched, same, add);
+      unmatched = same + 1;
     }
   }
+  std::for_each(unmatched, shown_.end(), add);
   const cairo_rectangle_int_t all{0, 0, cairo_image_surface_get_width(image()),
                                   cairo_image_surface_get_height(image())};
   cairo_region_intersect_rectangle(region.get(), &all);

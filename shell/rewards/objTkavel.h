@@ -11,10 +11,10 @@ class objKavel final : public GameObject {
  public:
   objKavel() : GameObject("objKavel") {}
 
-  Look look() const override { return {&sprKavel, animated(sprKavel, 0.2), Layer::Panel}; }
+  Look look() const override { return {&sprKavel, animated(sprKavel, 0.2), Layer::Front}; }
 };
 
-/// The advertisement that is watched for free coins.
+/// The advertisement that is watched for free coins. Unlike a panel it dims a level's top bar too.
 class objTkavel final : public GameObject {
  public:
   static constexpr int length = 890;
@@ -39,14 +39,14 @@ class objTkavel final : public GameObject {
     destroy();
   }
 
-  Look look() const override { return {&sprAdvert, 0, Layer::Panel}; }
+  Look look() const override { return {&sprAdvert, 0, Layer::Front}; }
 
   void draw(Canvas& canvas) const override {
     constexpr Point barStart{332, 596};
     constexpr Point barEnd{80, 596};
-    canvas.draw(Layer::Panel, dusk);
+    canvas.draw(Layer::Front, dusk);
     GameObject::draw(canvas);
-    canvas.draw(Layer::Panel, Stroke{{barStart, barStart + (barEnd - barStart) * progress(age(), length)}, 8, saffron});
+    canvas.draw(Layer::Front, Stroke{{barStart, barStart + (barEnd - barStart) * progress(age(), length)}, 8, saffron});
   }
 
  private:
