@@ -1,4 +1,5 @@
-// Every object that a room can hold, so that a snapshot can make its instances by name.
+// Every object that a room can hold, so that a snapshot can make its instances by name. Play saves only in the levels
+// and on the end-of-game screen, but any frame can be saved, which is how the tests check every object's fields.
 
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include "shell/objBtnM.h"
 #include "shell/objDuvo.h"
 #include "shell/objEndGame.h"
+#include "shell/objLock.h"
 #include "shell/objLogo.h"
 #include "shell/objMmanager.h"
 #include "shell/objRmHelp.h"

@@ -15,6 +15,7 @@
 #include "shell/objBtnM.h"
 #include "shell/objDuvo.h"
 #include "shell/objEndGame.h"
+#include "shell/objLock.h"
 #include "shell/objLogo.h"
 #include "shell/objMenu.h"
 #include "shell/objMmanager.h"
@@ -59,7 +60,7 @@ void fillMenu(Game& game) {
   game.create<objBtnLoad>({12, 408});
   game.create<objGardBtn>({16, 716});
   game.create<objDuvo>({115, 590});
-  game.create<objBird>({411, 535});
+  game.create<objBird>({411, 547});
   game.create<objShining>({300, 172});
   scLoadFtime(game);
 }
@@ -94,7 +95,7 @@ Room listPage(const char* name, int page) {
 
 void fillCoinRoom(Game& game) {
   game.create<objRmBuy>({0, 0});
-  game.create<objByCoin>({10, 215});
+  game.create<objByCoin>({10, 100});  // any lower, and a double tap on it would hit the advertisement's link
 }
 
 void fillWheelRoom(Game& game) {
@@ -131,7 +132,7 @@ std::vector<Room> planRooms() {
       listPage("rmMc", 2),
       {"rmHelp", fillWith<objRmHelp>, {backdrop(sprRoomHelp), button(sprBtnBack, objRmHelp::gotomenu)}},
       {"rmAbout", fillWith<objAbout>, {backdrop(sprRoomAbout), button(sprBtnBackSmall, objAbout::bkkey)}},
-      // The way back stays in front of the advertisement.
+      // The way back stays in front of the panel and the advertisement.
       {"rmBuyCoin", fillCoinRoom, {backdrop(sprRoomBuyCoin), button(sprBtnBack, objRmBuy::bkkey, Layer::Notice)}},
       {"rmChance", fillWheelRoom, {backdrop(sprRoomChance)}},
   };

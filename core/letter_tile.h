@@ -34,7 +34,7 @@ class LetterTile final : public GameObject {
 
  private:
   bool used() const { return !globals().Btn_(code_); }
-  double scale() const { return used() ? 1.08 : spring(0.6, progress(age(), 14)); }
+  double scale() const { return used() ? 1.08 : spring(0.6, ramp(age(), 14)); }
 
   char code_;
 };

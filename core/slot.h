@@ -61,7 +61,7 @@ class SlotTile final : public Slot {
   }
 
  private:
-  double scale() const { return spring(0.35, progress(age() - 2 * turn_, 14)); }
+  double scale() const { return spring(0.35, ramp(age() - 2 * turn_, 14)); }
 
   char code_;
   int turn_;

@@ -42,7 +42,7 @@ inline Text centredNumber(int number, Point middle, double size, Colour colour, 
 }
 
 /// Rises from 0 to 1 over the first `frames` of an instance's life.
-inline double progress(std::int64_t age, int frames) { return std::clamp(static_cast<double>(age) / frames, 0.0, 1.0); }
+inline double ramp(std::int64_t age, int frames) { return std::clamp(static_cast<double>(age) / frames, 0.0, 1.0); }
 
 /// The scale of something that springs up from `from`, a little beyond its size and back, as `t` goes from 0 to 1.
 inline double spring(double from, double t) {
@@ -52,12 +52,12 @@ inline double spring(double from, double t) {
 
 /// The look of a panel or notice that has just appeared.
 inline Look poppingUp(const Sprite& sprite, Layer layer, std::int64_t age) {
-  return {&sprite, 0, layer, spring(0.8, progress(age, 12)), progress(age, 4)};
+  return {&sprite, 0, layer, spring(0.8, ramp(age, 12)), ramp(age, 4)};
 }
 
 /// Dims the room behind a panel that has just appeared.
 inline void drawDusk(Canvas& canvas, std::int64_t age) {
-  canvas.draw(Layer::Panel, Veil{dusk.colour, dusk.alpha * progress(age, 6)});
+  canvas.draw(Layer::Panel, Veil{dusk.colour, dusk.alpha * ramp(age, 6)});
 }
 
 }  // namespace vazhebaf

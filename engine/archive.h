@@ -32,8 +32,8 @@ class Archive {
   /// A number that must be the same at loading as it was at saving.
   void constant(std::string_view name, std::int64_t value) { exchange(name, value, value, value); }
 
-  /// After reading: whether every field was sound and the line held nothing more.
-  bool sound() const { return !failed_ && line_.empty(); }
+  /// After reading: whether every field was valid and the line held nothing more.
+  bool valid() const { return !failed_ && line_.empty(); }
 
  private:
   Archive(std::string* out, std::string_view line) : out_(out), line_(line) {}

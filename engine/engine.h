@@ -112,7 +112,7 @@ class Engine {
 
   /// The state at this very moment, as text.
   std::string snapshot();
-  /// The world that a snapshot holds, if all of it is sound. The running game is not touched.
+  /// The world that a snapshot holds, if all of it is valid. The running game is not touched.
   std::optional<World> parseSnapshot(std::string_view text);
   /// Replaces the running world at once and tells no one. Only between frames; objects use `load`.
   void restore(World world);

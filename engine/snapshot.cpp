@@ -86,17 +86,17 @@ bool Engine::readLine(World& world, std::string_view section, std::string_view k
     instance->engine_ = this;
     instance->archive(archive, frame_);
     (section == "[Marks]" ? world.marks : world.instances).push_back(std::move(instance));
-    return archive.sound();
+    return archive.valid();
   }
   if (section != "[World]") return false;
   if (key == "Globals") {
     world.globals = makeGlobals();
     world.globals->fields(archive);
-    return archive.sound();
+    return archive.valid();
   }
   if (key == "Region") {
     archiveRegion(archive, world.regions.emplace_back());
-    return archive.sound();
+    return archive.valid();
   }
   for (int room = 0; key == "Room" && room < roomCount(); ++room) {
     if (roomName(RoomId{room}) != value) continue;

@@ -15,11 +15,6 @@ class objMusic final : public GameObject {
   objMusic() : GameObject("objMusic") {}
 
   void create() override { scMusic(game()); }
-
-  /// Continuing starts a track before the snapshot brings back its `Mut`.
-  void loaded() override {
-    if (globals().Mut) scMusicStop(game());
-  }
 };
 
 }  // namespace vazhebaf

@@ -5,21 +5,6 @@
 
 namespace vazhebaf {
 
-/// `objLock2` to `objLock100`: covers the button of a level until that is won.
-class objLock final : public GameObject {
- public:
-  explicit objLock(int level) : GameObject("objLock" + std::to_string(level)), level_(level) {}
-
-  void step() override {
-    if (globals().Lock >= level_) destroy();
-  }
-
-  Look look() const override { return {&sprLock}; }
-
- private:
-  int level_;
-};
-
 /// `objBtnM1` to `objBtnM100`: opens a level that has been won. Level 1 is always open.
 class objBtnM final : public GameObject {
  public:

@@ -8,7 +8,7 @@
 namespace vazhebaf {
 namespace {
 
-/// Whether a sound snapshot is one that this player should return to.
+/// Whether a valid snapshot is one that this player should return to.
 bool worthContinuing(const World& world, int progress) {
   // One behind is a snapshot from just before the last win. Any older, and winning it would lower the progress.
   const int lockThen = Game::globalsOf(world).Lock;
@@ -26,7 +26,8 @@ void startPlaying(Game& game) {
   const std::optional<std::string> text = game.storage().load(snapshotFile);
   std::optional<World> world = text ? game.parseSnapshot(*text) : std::nullopt;
   if (world && worthContinuing(*world, progress)) {
-    scMusic(game);  // loading creates nothing, so the room will not start it
+    scMusic(game);                                       // loading creates nothing, so the room will not start it
+    if (Game::globalsOf(*world).Mut) scMusicStop(game);  // the snapshot brings back its own `Mut`
     game.load(std::move(*world));
   } else {
     game.goTo(rmM(progress < levelCount ? progress + 1 : 1));

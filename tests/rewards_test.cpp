@@ -143,6 +143,7 @@ TEST(CoinRoom, PaysOnceEvenIfThePlayerContinuesAtOnce) {
   play.toLevel().restart().toMenu().press(key::coinRoom);
   play.framesUntilRoom(rmBuyCoin);
   EXPECT_FALSE(play.regionOf(key::closeCoins).overlaps(play.regionOf(key::leaveCoinRoom)));
+  EXPECT_FALSE(play.regionOf(key::freeCoins).overlaps({60, 630, 270, 130})) << "a double tap would open the store";
   play.press(key::freeCoins);
   EXPECT_EQ(play.framesUntilRoom(rmMenu), 901);
   EXPECT_EQ(play.globals().Coin, 20);

@@ -127,6 +127,16 @@ TEST(Continue, StaysMutedIfTheSnapshotWas) {
   EXPECT_EQ(play.tune(), "");
 }
 
+TEST(Continue, StaysMutedOnTheEndScreenWhichHasNoSwitch) {
+  Play play(saved(99));
+  play.toLevel().press(key::mute);
+  play.win();
+  play.framesUntilRoom(rmEnd);
+  play.restart().toMenu().press(key::proceed);
+  EXPECT_EQ(play.room(), "rmEnd");
+  EXPECT_EQ(play.tune(), "");
+}
+
 TEST(Continue, HasNoMoveOutOfTheLevelPending) {
   for (const int way : {key::pauseToList, key::pauseToMenu}) {
     Play play(saved(4));

@@ -13,7 +13,7 @@ class Notice : public GameObject {
 
   Look look() const override {
     Look look = poppingUp(sprite_, Layer::Notice, age());
-    look.alpha *= progress(frames_ + 1 - age(), 6);
+    look.alpha *= ramp(frames_ + 1 - age(), 6);
     return look;
   }
 

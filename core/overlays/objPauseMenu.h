@@ -41,9 +41,9 @@ class objPauseMenu final : public GameObject {
  private:
   enum Alarm { ToList, ToMenu };
 
-  Region pausekey() const { return region(112, {40, 35, 270, 80}); }
-  Region bkkey() const { return region(39, {310, 0, 40, 40}); }
-  Region mnukey() const { return region(113, {40, 148, 270, 80}); }
+  Region pausekey() const { return region(112, {40, 35, 270, 80}); }  ///< to the level list
+  Region bkkey() const { return region(39, {310, 0, 40, 40}); }       ///< back to the board
+  Region mnukey() const { return region(113, {40, 148, 270, 80}); }   ///< to the main menu
 
   void resume() {
     for (const Region& control : {pausekey(), bkkey(), mnukey()}) game().deleteRegion(control);

@@ -35,7 +35,7 @@ void objFtime::create() {
 }
 
 void objFtime::step() {
-  const auto [ttd, tt] = game().host().clock();
+  const auto [ttd, tt] = game().host().clock();  // the day of the month and the minute
   if (const int mark = minuteMark(tt); mark != 0) {
     globals().FreezTime = mark;
     globals().Once = 1;

@@ -4,7 +4,7 @@
 
 namespace vazhebaf {
 
-/// It records offers as taken, so like the snapshot it waits for the coins.
+/// It records the day's spin as taken, so like the snapshot it waits for the coins.
 inline constexpr File timerFile{"Ftime.ini", &coinFile};
 
 void scLoadFtime(Game& game);

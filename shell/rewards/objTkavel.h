@@ -46,7 +46,7 @@ class objTkavel final : public GameObject {
     constexpr Point barEnd{80, 596};
     canvas.draw(Layer::Front, dusk);
     GameObject::draw(canvas);
-    canvas.draw(Layer::Front, Stroke{{barStart, barStart + (barEnd - barStart) * progress(age(), length)}, 8, saffron});
+    canvas.draw(Layer::Front, Stroke{{barStart, barStart + (barEnd - barStart) * ramp(age(), length)}, 8, saffron});
   }
 
  private:
