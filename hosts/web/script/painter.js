@@ -1,0 +1,126 @@
+// Paints a draw list over the whole display. What each command means is in engine/canvas.h.
+
+import {drawText, prepareForText} from './typesetter.js';
+
+export class Painter {
+  #canvas;
+  #context;
+  #display;
+  #pictures;
+  #game;
+  #list;
+  #layout;
+
+  constructor(canvas, display, pictures, game) {
+    this.#canvas = canvas;
+    this.#context = canvas.getContext('2d', {alpha: false});
+    this.#display = display;
+    this.#pictures = pictures;
+    this.#game = game;
+    canvas.addEventListener('contextrestored', () => this.forget());
+  }
+
+  /** For when the browser may have thrown away what was painted. */
+  forget() { this.#layout = undefined; }
+
+  upToDate(list) { return list === this.#list && this.#layout === this.#display.layout; }
+
+  /** All its pictures must be decoded. */
+  paint(list) {
+    if (this.#layout !== this.#display.layout) this.#fit();
+    this.#list = list;
+    this.#paintGround();
+    this.#clipToScreen();
+    for (const command of list) {
+      this.#context.globalAlpha = command.alpha ?? 1;
+      if (command.kind === 'picture') this.#paintPicture(command);
+      if (command.kind === 'text') this.#paintText(command);
+      if (command.kind === 'stroke') this.#paintStroke(command);
+      if (command.kind === 'veil') this.#paintVeil(command);
+    }
+    this.#context.restore();
+  }
+
+  #fit() {
+    this.#layout = this.#display.layout;
+    this.#canvas.width = this.#layout.width;
+    this.#canvas.height = this.#layout.height;
+    this.#context.lineCap = 'round';
+    this.#context.lineJoin = 'round';
+    prepareForText(this.#context);
+  }
+
+  #clipToScreen() {
+    const {x, y, width, height} = this.#layout.screen;
+    this.#context.save();
+    this.#context.beginPath();
+    this.#context.rect(x, y, width, height);
+    this.#context.clip();
+  }
+
+  /** Makes the context measure in the game's units, from a place on the screen and turned counter-clockwise. */
+  #place(x, y, angle) {
+    const {screen, scale} = this.#layout;
+    this.#context.setTransform(scale, 0, 0, scale, screen.x + x * scale, screen.y + y * scale);
+    if (angle !== 0) this.#context.rotate(-angle * Math.PI / 180);
+  }
+
+  /** Every room's picture ends in this ground, so the room seems to go on to the edges of the display. */
+  #paintGround() {
+    const {width, height, screen, tile} = this.#layout;
+    const picture = this.#pictures.frame(this.#game.screen.ground, 0);
+    const start = (edge) => edge - Math.ceil(edge / tile) * tile;
+    for (let y = start(screen.y); y < height; y += tile) {
+      for (let x = start(screen.x); x < width; x += tile) {
+        const covered =
+            x >= screen.x && x + tile <= screen.x + screen.width && y >= screen.y && y + tile <= screen.y + screen.height;
+        if (!covered) this.#context.drawImage(picture, x, y, tile, tile);
+      }
+    }
+  }
+
+  #paintPicture({name, frame, x, y, scaleX, scaleY, angle}) {
+    const {width, height, originX, originY} = this.#game.sprites.get(name);
+    const picture = this.#pictures.frame(name, frame);
+    if (angle === 0 && scaleX === 1 && scaleY === 1) {
+      // On whole pixels it stays sharp, and is merely copied.
+      const {screen, scale} = this.#layout;
+      const pixels = (units) => Math.round(units * scale);
+      this.#context.resetTransform();
+      this.#context.drawImage(
+          picture, screen.x + pixels(x - originX), screen.y + pixels(y - originY), pixels(width), pixels(height));
+    } else {
+      this.#place(x, y, angle);
+      this.#context.scale(scaleX, scaleY);
+      this.#context.drawImage(picture, -originX, -originY, width, height);
+    }
+  }
+
+  #paintText(text) {
+    this.#place(text.x, text.y, text.angle);
+    this.#context.fillStyle = text.colour;
+    drawText(this.#context, text, this.#game.screen.lineSpacing);
+  }
+
+  #paintStroke({coordinates, width, colour}) {
+    const context = this.#context;
+    this.#place(0, 0, 0);
+    context.beginPath();
+    context.moveTo(coordinates[0] - 0.01, coordinates[1]);  // a line of no length would not be drawn at all
+    for (let i = 0; i < coordinates.length; i += 2) context.lineTo(coordinates[i], coordinates[i + 1]);
+    context.lineWidth = width;
+    context.strokeStyle = colour;
+    context.stroke();
+  }
+
+  /** The one thing that reaches beyond the screen. */
+  #paintVeil({colour, alpha}) {
+    const context = this.#context;
+    context.restore();
+    context.globalAlpha = alpha;
+    context.fillStyle = colour;
+    context.fillRect(0, 0, this.#layout.width, this.#layout.height);
+    context.globalAlpha = 1;
+    this.#clipToScreen();
+  }
+}

@@ -1,0 +1,118 @@
+// Plays what the game says. The game never waits for a sound, so one that is not here yet is simply not heard.
+
+const framesPerSecond = 60;
+/** In seconds. A tune's file has this much of its own end before it, and of its own start after it. */
+const tunePadding = 0.5;
+
+export class Speaker {
+  #sounds;
+  #downloads;
+  #context = new AudioContext();
+  #active = false;
+  #mayFetch = false;
+  #effects = new Map();
+  /** `{name, source}` of all that sounds. */
+  #voices = new Set();
+  /** `{name, loop}` of a tune that the game has started and that does not sound yet. */
+  #waitingTune = null;
+  /** `{name, buffer}`. A decoded tune takes over 10 MB, so there is only ever one. */
+  #decodedTune = null;
+  #decoding = Promise.resolve();
+
+  constructor(sounds, downloads) {
+    this.#sounds = sounds;
+    this.#downloads = downloads;
+  }
+
+  /** Until this is called nothing is fetched, which leaves the line to what the menu needs. */
+  async fetchSounds() {
+    this.#mayFetch = true;
+    const effects = [...this.#sounds.values()].filter(({tune}) => !tune);
+    await Promise.all(effects.map(({name}) => this.#loadEffect(name)));
+    this.#loadTune();
+  }
+
+  play(name, loop) {
+    if (this.#sounds.get(name).tune) {
+      this.#waitingTune = {name, loop};
+      this.#loadTune();
+    } else if (!this.#effects.has(name)) {
+      this.#loadEffect(name);
+    } else if (this.#context.state === 'running') {  // or all that were held back would sound at the first tap
+      this.#voice(name, this.#effects.get(name), loop).start();
+    }
+  }
+
+  stop(name) {
+    if (this.#waitingTune?.name === name) this.#waitingTune = null;
+    for (const voice of this.#voices) {
+      if (voice.name !== name) continue;
+      voice.source.stop();
+      this.#voices.delete(voice);
+    }
+  }
+
+  /** While it is not active every sound stands still. */
+  setActive(active) {
+    this.#active = active;
+    (active ? this.#context.resume() : this.#context.suspend()).catch(() => {});
+  }
+
+  /** For a gesture: the browser may allow sound now, and the network may be back. */
+  wake() {
+    if (!this.#active) return;
+    if (this.#context.state !== 'running') this.setActive(true);
+    this.#loadTune();
+  }
+
+  #file(name) { return this.#downloads.get(`${name}.mp3`); }
+
+  async #decode(file) { return this.#context.decodeAudioData(await file.arrayBuffer()); }
+
+  async #loadEffect(name) {
+    if (!this.#mayFetch) return;
+    try {
+      this.#effects.set(name, await this.#decode(await this.#file(name)));
+    } catch {
+      // It is tried again when it is next played.
+    }
+  }
+
+  async #loadTune() {
+    const tune = this.#waitingTune;
+    if (!tune || !this.#mayFetch) return;
+    const file = await this.#file(tune.name).catch(() => null);
+    if (!file) return;
+    this.#decoding = this.#decoding.then(() => this.#startTune(tune, file)).catch((error) => {
+      console.warn(`vazhebaf: cannot play ${tune.name}: ${error?.message}`);
+      if (tune === this.#waitingTune) this.#waitingTune = null;
+    });
+  }
+
+  async #startTune(tune, file) {
+    const {name, loop} = tune;
+    if (tune === this.#waitingTune && this.#decodedTune?.name !== name) {
+      this.#decodedTune = null;
+      this.#decodedTune = {name, buffer: await this.#decode(file)};
+    }
+    if (tune !== this.#waitingTune) return;
+    this.#waitingTune = null;
+    const length = this.#sounds.get(name).frames / framesPerSecond;
+    const source = this.#voice(name, this.#decodedTune.buffer, loop);
+    source.loopStart = tunePadding;
+    source.loopEnd = tunePadding + length;
+    source.start(0, tunePadding);
+    if (!loop) source.stop(this.#context.currentTime + length);
+  }
+
+  #voice(name, buffer, loop) {
+    const source = this.#context.createBufferSource();
+    source.buffer = buffer;
+    source.loop = loop;
+    source.connect(this.#context.destination);
+    const voice = {name, source};
+    this.#voices.add(voice);
+    source.onended = () => this.#voices.delete(voice);
+    return source;
+  }
+}
