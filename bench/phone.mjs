@@ -60,6 +60,6 @@ try {
     print(`game frames a second on a simulated ${hertz} Hz display`, (await measureFrameRate(phone, hertz)).toFixed(1));
   }
 } finally {
-  host.close();
   await browser.close();
+  host.close();
 }

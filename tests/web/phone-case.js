@@ -11,8 +11,8 @@ export function phoneTest(name, options, body) {
     try {
       await body(await Phone.start(browser, options), host);
     } finally {
+      await browser.close();  // first, for it may still be fetching
       host.close();
-      await browser.close();
     }
   });
 }
