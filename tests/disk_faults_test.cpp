@@ -173,14 +173,26 @@ TEST(DiskStore, FlushesBeforeItRenames) {
   EXPECT_THAT(disk.faults.log, testing::ElementsAre("open", "write", "fsync", "rename", "open", "fsync"));
 }
 
-TEST(DiskStore, LogsAFailingFileOnceWithTheReason) {
+TEST(DiskStore, KeepsNothingOfALongerDraftThatACrashLeft) {
   const TemporaryFolder folder;
-  DiskStore store(folder.path() + "/data");
-  std::filesystem::remove(folder.path() + "/data");
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(store.write("Gcoin.ini", "1") || store.write("Gcoin.ini", "2"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "vazhebaf: cannot write " + folder.path() + "/data/Gcoin.ini: No such file or directory\n");
+  folder.write("Gcoin.ini.new", "a much longer draft");
+  DiskStore(folder.path()).write("Gcoin.ini", "new");
+  EXPECT_EQ(folder.read("Gcoin.ini"), "new");
+}
+
+TEST(DiskStore, LogsAFailingFileOrFolderOnceWithTheReason) {
+  const TemporaryFolder folder;
+  const auto complaints = [](const std::string& path) {
+    testing::internal::CaptureStderr();
+    DiskStore store(path);
+    EXPECT_FALSE(store.write("Gcoin.ini", "1") || store.write("Gcoin.ini", "2"));
+    return testing::internal::GetCapturedStderr();
+  };
+  const std::string path = folder.path();
+  std::filesystem::create_directory(path + "/Gcoin.ini");
+  EXPECT_EQ(complaints(path), "vazhebaf: cannot write " + path + "/Gcoin.ini: Is a directory\n");
+  folder.write("file", "");
+  EXPECT_EQ(complaints(path + "/file/data"), "vazhebaf: cannot make " + path + "/file/data/: Not a directory\n");
 }
 
 }  // namespace

@@ -52,9 +52,8 @@ class OpenFile {
 }  // namespace
 
 DiskStore::DiskStore(std::string folder) : folder_(std::move(folder)) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
   if (!folder_.ends_with('/')) folder_ += '/';
+  makeFolder();
 }
 
 FileStore::Content DiskStore::read(const std::string& name) {
@@ -68,6 +67,7 @@ FileStore::Content DiskStore::read(const std::string& name) {
 }
 
 bool DiskStore::write(const std::string& name, const std::string& text) {
+  if (!makeFolder()) return false;
   const std::string path = folder_ + name;
   const std::string draft = path + ".new";
   const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
@@ -81,6 +81,13 @@ bool DiskStore::write(const std::string& name, const std::string& text) {
   if (const OpenFile folder(folder_, O_RDONLY | O_DIRECTORY); folder.isOpen()) folder.sync();
   complaints_.erase("write " + path);
   return true;
+}
+
+bool DiskStore::makeFolder() {
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (error) complain("make " + folder_, error.value());
+  return !error;
 }
 
 void DiskStore::complain(const std::string& what, int error) {
