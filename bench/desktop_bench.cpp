@@ -58,7 +58,6 @@ double residentMibInALevel() {
 int main() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 1;
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::vector<double> starts(9);
   for (double& ms : starts) ms = msToFirstFrame(display);
   std::sort(starts.begin(), starts.end());

@@ -37,8 +37,6 @@ void waitUntil(const std::string& what, const std::function<bool()>& done) {
 DesktopGame::DesktopGame(const std::string& dataFolder) : process_(fork()) {
   if (process_ < 0) throw std::runtime_error("cannot start the game");
   if (process_ > 0) return;
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
   execl(program("vazhebaf").c_str(), "vazhebaf", "--data", dataFolder.c_str(), nullptr);
   _exit(127);
 }

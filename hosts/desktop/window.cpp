@@ -22,6 +22,13 @@ int firstHeight() {
   return desktop.h * 9 / 20 * 2;
 }
 
+/// The pixels are painted already, so a plain framebuffer will do, at a third of OpenGL's memory. Wayland has none.
+SDL_Renderer* lightestRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // or SDL would show even a framebuffer through OpenGL
+  SDL_Renderer* plain = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return plain ? plain : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
 int touchOf(const SDL_TouchFingerEvent& event) { return static_cast<int>(event.fingerId & 0x7fffffff); }
 
 }  // namespace
@@ -45,11 +52,7 @@ Window::Window(const AssetFolder& assets) : painter_(assets, 1) {
                                              height / 2, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                             "a window"));
   SDL_SetWindowMinimumSize(window_.get(), 103, 206);
-  // Left alone, SDL would show even the software renderer's pixels through OpenGL.
-  if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && std::string_view(asked) == "software") {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
-  renderer_.reset(madeOrThrow(SDL_CreateRenderer(window_.get(), -1, 0), "a renderer"));
+  renderer_.reset(madeOrThrow(lightestRenderer(window_.get()), "a renderer"));
   setIcon(assets);
   fit();
 }
@@ -63,7 +66,9 @@ void Window::handle(const SDL_Event& event, Input& input) {
       input.move(mouseTouch, mouseToScreen(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) input.up(mouseTouch);
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      input.move(mouseTouch, mouseToScreen(event.button.x, event.button.y));
+      input.up(mouseTouch);
       break;
     case SDL_FINGERDOWN:
       // A laptop's touch pad reports fingers too, but those move the mouse.
@@ -74,6 +79,7 @@ void Window::handle(const SDL_Event& event, Input& input) {
       input.move(touchOf(event.tfinger), toScreen(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
+      input.move(touchOf(event.tfinger), toScreen(event.tfinger.x, event.tfinger.y));
       input.up(touchOf(event.tfinger));
       break;
     case SDL_WINDOWEVENT:
