@@ -17,13 +17,13 @@ void fillLevel39(Play& play) {
 /// One frame of a finger that goes round and round over the tiles.
 void circle(App& game) {
   const double angle = radians(static_cast<double>(game.frame() * 6));
-  game.input().move(0, {206 + 106 * std::sin(angle), 666 + 106 * std::cos(angle)});
+  game.input().move(0, {206 + 112 * std::sin(angle), 662 + 112 * std::cos(angle)});
   game.tick();
 }
 
 void holdForTenMinutes(Play& play) {
   fillLevel39(play);
-  play.down({206, 666});
+  play.down({206, 662});
   for (int i = 0; i < tenMinutes; ++i) circle(play.game());
 }
 
@@ -33,7 +33,7 @@ void FrameOfDragging(benchmark::State& state) {
   fillLevel39(play);
   App& game = play.game();
   for (auto _ : state) {
-    if (game.frame() % 66 == 0) game.input().down(0, {206, 666});
+    if (game.frame() % 66 == 0) game.input().down(0, {206, 662});
     if (game.frame() % 66 == 60) game.input().up(0);
     circle(game);
   }

@@ -5,8 +5,8 @@
 namespace vazhebaf {
 namespace {
 
-constexpr Point ringCentre{206, 666};
-constexpr double ringRadius = 106;
+constexpr Point ringCentre{206, 662};
+constexpr double ringRadius = 112;
 
 /// Whether going round the ring, from any tile and either way, spells a longest target.
 bool givesAway(const std::string& order, const LevelRecord& record) {

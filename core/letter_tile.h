@@ -12,6 +12,8 @@ namespace vazhebaf {
 class LetterTile final : public GameObject {
  public:
   static constexpr double radius = sprLetterTile.width / 2;
+  /// How near its centre a trail dot takes it: a little short of its rim, so that a bowed stroke can pass it by.
+  static constexpr double reach = 34;
 
   explicit LetterTile(char code) : GameObject(std::string("obj") + code), code_(code) {}
 
@@ -19,7 +21,7 @@ class LetterTile final : public GameObject {
 
   void collide() override {
     const std::optional<Point> dot = newestDot(game());
-    if (!dot || used() || distance(*dot, box().centre()) > radius + objDot::radius) return;
+    if (!dot || used() || distance(*dot, box().centre()) > reach) return;
     globals().kalme += code_;
     globals().Btn_(code_) = false;
     sounds().play(snOnWord);

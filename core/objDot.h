@@ -7,8 +7,6 @@ namespace vazhebaf {
 /// A trail dot, dropped under the finger in a level. Trail dots are the engine's marks.
 class objDot final : public GameObject {
  public:
-  static constexpr double radius = 3;
-
   objDot() : GameObject("objDot") {}
 };
 

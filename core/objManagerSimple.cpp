@@ -69,6 +69,11 @@ void objManagerSimple::step() {
   if (game().input().finger().released) checkWord();
 }
 
+/// The last word's snapshot comes before the win, and the release that would start it is long past.
+void objManagerSimple::loaded() {
+  if (allFound() && !Mwin) arm(Win, 1);
+}
+
 void objManagerSimple::draw(Canvas& canvas) const {
   drawTrail(game(), canvas);
   if (!globals().kalme.empty()) {

@@ -21,6 +21,7 @@ class objManagerSimple final : public GameObject {
   void alarm(int number) override;
   void keyPress(int key) override;
   void step() override;
+  void loaded() override;
   void draw(Canvas& canvas) const override;
   void fields(Archive& archive) override;
 

@@ -38,6 +38,11 @@ class objVCoin final : public GameObject {
     if (coinSoundPlaying()) scSaveCoin(game());
   }
 
+  void resumed() override {
+    interrupted();  // in a window the frames have gone on, so there may be a change to keep
+    scLoadCoin(game());
+  }
+
   /// The snapshot's count is older than the file's.
   void loaded() override { scLoadCoin(game()); }
 

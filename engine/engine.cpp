@@ -95,7 +95,7 @@ void Engine::draw() {
 void Engine::changeWorld() {
   if (std::holds_alternative<std::monostate>(change_)) return;
   auto change = std::exchange(change_, std::monostate{});
-  input_.forgetTouches();
+  input_.roomChanged();
   if (const RoomId* room = std::get_if<RoomId>(&change)) {
     enter(*room);
     return;
@@ -161,6 +161,10 @@ void Engine::dismissMessage() {
 void Engine::suspend() {
   forEach([](Object& instance) { instance.interrupted(); });
   storage_.flushNow();
+}
+
+void Engine::resume() {
+  forEach([](Object& instance) { instance.resumed(); });
 }
 
 }  // namespace vazhebaf

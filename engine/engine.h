@@ -59,6 +59,8 @@ class Engine {
   void dismissMessage();
   /// Gets everything to the store. For when the game is hidden or closed.
   void suspend();
+  /// For when the game comes back into view, before its next frame.
+  void resume();
   bool ended() const { return ended_; }
 
   // What there is to see.

@@ -8,14 +8,17 @@
 
 namespace vazhebaf {
 
-void loadIni(Storage& storage, const File& file, std::initializer_list<IniNumber> numbers) {
-  const std::optional<std::string> text = storage.load(file);
+void parseIni(const std::string& text, std::initializer_list<IniNumber> numbers) {
   CSimpleIniA ini(/*a_bIsUtf8=*/true);
-  if (!text || text->size() > FileStore::maxSize || ini.LoadData(*text) < 0) return;
+  if (text.size() > FileStore::maxSize || ini.LoadData(text) < 0) return;
   for (const IniNumber& number : numbers) {
     const std::optional<int> value = parseWhole<int>(ini.GetValue(number.section, number.key, ""));
     if (value && *value >= number.least && *value <= number.most) number.value = *value;
   }
+}
+
+void loadIni(Storage& storage, const File& file, std::initializer_list<IniNumber> numbers) {
+  if (const std::optional<std::string> text = storage.load(file)) parseIni(*text, numbers);
 }
 
 void saveIni(Storage& storage, const File& file, std::initializer_list<IniNumber> numbers) {

@@ -15,7 +15,9 @@ struct IniNumber {
   int most;
 };
 
-/// A variable keeps its value where the file or its key is missing, or the key holds no whole number in range.
+/// A variable keeps its value where its key is missing or holds no whole number in range.
+void parseIni(const std::string& text, std::initializer_list<IniNumber> numbers);
+/// The same for a file, which may be missing too.
 void loadIni(Storage& storage, const File& file, std::initializer_list<IniNumber> numbers);
 /// Replaces the file with one that holds just these numbers, in this order.
 void saveIni(Storage& storage, const File& file, std::initializer_list<IniNumber> numbers);

@@ -5,6 +5,10 @@
 namespace vazhebaf {
 namespace {
 
+// How soon after a landing, and how near it, the next one makes a double tap.
+constexpr int doubleTapFrames = 20;
+constexpr double doubleTapReach = 48;
+
 template <class T>
 bool contains(const std::vector<T>& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -21,11 +25,15 @@ Point bounded(Point at) { return {std::clamp(at.x, -1e4, 1e4), std::clamp(at.y, 
 
 void Input::down(int id, Point at) {
   up(id);
-  touches_.push_back({.id = id, .start = bounded(at), .at = bounded(at)});
+  const bool fallsThrough = lastLanding_ && lastLanding_->inEarlierRoom &&
+                            frame_ - lastLanding_->frame <= doubleTapFrames &&
+                            distance(at, lastLanding_->at) <= doubleTapReach;
+  lastLanding_ = Landing{.at = at, .frame = frame_};
+  if (!fallsThrough) touches_.push_back({.id = id, .start = bounded(at), .latest = bounded(at)});
 }
 
 void Input::move(int id, Point at) {
-  if (Touch* touch = find(id)) touch->at = bounded(at);
+  if (Touch* touch = find(id)) touch->latest = bounded(at);
 }
 
 void Input::up(int id) {
@@ -42,11 +50,13 @@ bool Input::holds(const Box& box) const {
 }
 
 void Input::sample(const std::vector<Region>& regions) {
-  // A touch that began and ended between two frames stays for one frame.
-  const auto over = [](const Touch& touch) { return touch.lifted && !touch.fresh; };
+  ++frame_;
+  // However quick a touch is, one frame sees it where it landed and one where it lifted.
+  const auto over = [](const Touch& touch) { return touch.lifted && !touch.fresh && touch.at == touch.latest; };
   finger_.released =
       std::any_of(touches_.begin(), touches_.end(), [&](const Touch& touch) { return touch.isFinger && over(touch); });
   std::erase_if(touches_, over);
+  for (Touch& touch : touches_) touch.at = touch.fresh ? touch.start : touch.latest;
 
   sampleFinger();
   sampleKeys(regions);
@@ -57,9 +67,10 @@ bool Input::takeTap(const Box& box) {
   return std::erase_if(touches_, [&](const Touch& touch) { return touch.fresh && box.contains(touch.start); }) > 0;
 }
 
-void Input::forgetTouches() {
+void Input::roomChanged() {
   std::erase_if(touches_, [](const Touch& touch) { return !touch.fresh; });
   keys_.held.clear();
+  if (lastLanding_) lastLanding_->inEarlierRoom = true;
 }
 
 Input::Touch* Input::find(int id) {
@@ -70,14 +81,15 @@ Input::Touch* Input::find(int id) {
 }
 
 void Input::sampleFinger() {
-  // Only a new touch can become the finger: a second one that is already down never starts spelling midway.
-  const auto first =
-      std::find_if(touches_.begin(), touches_.end(), [](const Touch& touch) { return touch.isFinger || touch.fresh; });
+  const auto first = std::find_if(touches_.begin(), touches_.end(), [](const Touch& touch) { return !touch.isSecond; });
   finger_.held = first != touches_.end();
-  finger_.pressed = finger_.held && first->fresh;
+  finger_.pressed = finger_.held && !first->isFinger;
   if (!finger_.held) return;
   first->isFinger = true;
-  finger_.at = first->at;
+  finger_.at = finger_.pressed ? first->start : first->at;
+  // A second touch never starts spelling midway. One that follows a finger which has lifted only waits for its turn.
+  if (first->lifted) return;
+  for (Touch& touch : touches_) touch.isSecond = !touch.isFinger;
 }
 
 void Input::sampleKeys(const std::vector<Region>& regions) {

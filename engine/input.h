@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -47,24 +49,35 @@ class Input {
   void sample(const std::vector<Region>& regions);
   /// Swallows the touches that began in `box` since the last sample, and tells whether there were any.
   bool takeTap(const Box& box);
-  /// Forgets the touches that frames have seen: they do nothing more, not even release what they held.
-  void forgetTouches();
+  /// The touches that frames have seen do nothing more, not even release what they held. Nor will the second half of a
+  /// double tap that began before this.
+  void roomChanged();
 
  private:
   struct Touch {
     int id = 0;
     Point start;
-    Point at;
+    Point latest;       ///< where the host last told it to be
+    Point at = {};      ///< where the last frame saw it
     bool fresh = true;  ///< no frame has seen it yet
     bool lifted = false;
     bool isFinger = false;
+    bool isSecond = false;  ///< a frame has seen it beside a finger that was staying down
     std::vector<Region> holds = {};
+  };
+
+  struct Landing {
+    Point at;
+    std::int64_t frame = 0;
+    bool inEarlierRoom = false;
   };
 
   Touch* find(int id);
   void sampleFinger();
   void sampleKeys(const std::vector<Region>& regions);
 
+  std::int64_t frame_ = 0;
+  std::optional<Landing> lastLanding_;
   std::vector<Touch> touches_;
   Finger finger_;
   Keys keys_;

@@ -47,6 +47,8 @@ class Object : public Archived {
   virtual void loaded() {}
   /// The game may be about to stop or to lose its state to a snapshot: the last chance to save.
   virtual void interrupted() {}
+  /// The player has come back to the game. Another copy of it may have changed the files meanwhile.
+  virtual void resumed() {}
 
   virtual Look look() const { return {}; }
   /// Draws `look`.

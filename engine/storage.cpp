@@ -9,19 +9,8 @@ constexpr int framesBetweenTries = 300;
 
 std::optional<std::string> Storage::load(const File& file) {
   Entry& known = entry(file);
-  if (known.waiting) return known.waiting;
-  FileStore::Content content = store_.read(file.name);
-  switch (content.status) {
-    case FileStore::Status::Found:
-      known.stored = std::move(content.text);
-      break;
-    case FileStore::Status::Missing:
-      known.stored.reset();
-      break;
-    case FileStore::Status::Failed:  // what it held last time is the best guess
-      break;
-  }
-  return known.stored;
+  read(known);
+  return known.waiting ? known.waiting : known.stored;
 }
 
 void Storage::save(const File& file, std::string text) {
@@ -56,10 +45,30 @@ Storage::Entry& Storage::entry(const File& file) {
   return entries_.back();
 }
 
+void Storage::read(Entry& known) {
+  FileStore::Content content = store_.read(known.file->name);
+  if (content.status == FileStore::Status::Failed) {  // what it held last time is the best guess
+    if (known.reading == Reading::NotTried) known.reading = Reading::OnlyFailed;
+    return;
+  }
+  known.reading = Reading::Done;
+  if (content.status == FileStore::Status::Missing) {
+    known.stored.reset();
+    return;
+  }
+  if (known.waiting) {
+    const auto rank = known.file->rank;
+    if (rank ? rank(content.text) >= rank(*known.waiting) : content.text != known.stored) known.waiting.reset();
+  }
+  known.stored = std::move(content.text);
+}
+
 bool Storage::write(Entry& known) {
   if (!known.waiting) return true;
   if (known.rest > 0 || (known.file->after && !write(entry(*known.file->after)))) return false;
-  if (!store_.write(known.file->name, *known.waiting)) {
+  if (known.file->rank) read(known);
+  if (!known.waiting) return true;
+  if (known.reading == Reading::OnlyFailed || !store_.write(known.file->name, *known.waiting)) {
     known.rest = framesBetweenTries;
     return false;
   }

@@ -73,6 +73,53 @@ TEST_F(Touches, ASecondTouchNeverBecomesTheFinger) {
   EXPECT_FALSE(input.finger().released);
 }
 
+TEST_F(Touches, TheFingerIsSeenWhereItLandedAndWhereItLiftedAndTheNextOneAfterThat) {
+  input.down(0, inside);
+  input.move(0, outside);
+  input.up(0);
+  EXPECT_EQ(frame(), "+=");
+  EXPECT_EQ(input.finger().at, inside);
+
+  input.down(0, inTwin);
+  frame();
+  EXPECT_TRUE(input.finger().held && !input.finger().pressed && !input.finger().released);
+  EXPECT_EQ(input.finger().at, outside);
+  frame();
+  EXPECT_TRUE(input.finger().released && input.finger().pressed);
+  EXPECT_EQ(input.finger().at, inTwin);
+}
+
+TEST(Rooms, TheSecondHalfOfADoubleTapDoesNothingInTheNewRoom) {
+  // The right edge of the continue button lies over a level's hint button.
+  const struct {
+    int framesApart;
+    Point second;
+    bool buys;
+  } cases[] = {{2, {331, 470}, false}, {20, {355, 490}, false}, {21, {331, 470}, true}, {6, {390, 470}, true}};
+  for (const auto& each : cases) {
+    for (const bool loading : {false, true}) {
+      Play play(saved(4, 50));
+      if (loading) play.toLevel().restart();
+      play.toMenu().tap({331, 470});
+      play.frames(each.framesApart - 1);
+      play.tap(each.second);
+      EXPECT_EQ(play.globals().Coin, each.buys ? 30 : 50) << each.framesApart << " frames apart";
+    }
+  }
+
+  // The list's buttons answer the finger, not a key code.
+  Play play(saved(40));
+  const Point toList{210, 165};
+  play.toLevel().press(key::pause);
+  play.tap(toList);
+  play.frames(12);
+  play.down(toList);
+  play.frames(30);
+  EXPECT_EQ(play.room(), "rmMa");
+  play.tap(toList);
+  EXPECT_EQ(play.room(), "rmM3");
+}
+
 TEST(Rooms, ATouchFromAnEarlierRoomDoesNothingMore) {
   Play play(saved(40));
   play.toLevel().press(key::pause);

@@ -175,8 +175,7 @@ TEST(LevelRooms, AStrokeBetweenTwoTilesClearsTheRestAndTheRingGivesNothingAway) 
         for (const TilePlace& third : ring) {
           if (from.code == to.code || third.code == from.code || third.code == to.code) continue;
           const Point along = to.at - from.at, aside = third.at - from.at;
-          ASSERT_GT(std::abs(along.x * aside.y - along.y * aside.x) / distance(from.at, to.at),
-                    LetterTile::radius + objDot::radius);
+          ASSERT_GT(std::abs(along.x * aside.y - along.y * aside.x) / distance(from.at, to.at), LetterTile::reach);
         }
       }
     }
@@ -193,6 +192,11 @@ TEST(LevelRooms, AStrokeBetweenTwoTilesClearsTheRestAndTheRingGivesNothingAway) 
 
 TEST(WholeGame, EveryWordOfEveryLevelIsAnsweredAndPaid) {
   Play play;
+  play.setClock(31, 5);
+  play.afterWord = [&] {
+    const std::optional<World> board = play.game().parseSnapshot(play.disk.files["save.ini"]);
+    EXPECT_TRUE(board && board->room == play.game().room()) << "the snapshot of " << play.room() << " would not load";
+  };
   playWholeGame(play);
   EXPECT_EQ(play.room(), "rmEnd");
   EXPECT_EQ(play.disk.files["MLock.ini"], progressText(100));

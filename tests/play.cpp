@@ -36,6 +36,7 @@ Play::Play(Files files, std::uint32_t seed, FileStore* otherDisk) : seed_(seed),
 Play& Play::restart() {
   if (game_) script += "END\n";
   script += "build/drive --data $data --seed " + std::to_string(seed_) + " --clock " + clockText() + " <<END\n";
+  host.started = host.looping = {};
   game_ = std::make_unique<App>(host, store_, seed_);
   return *this;
 }
@@ -112,14 +113,14 @@ void Play::tap(Point at, int finger) {
 void Play::drag(const std::string& word) {
   constexpr double flick = 45;
   std::vector<Point> tiles;
-  for (const char code : word) tiles.push_back(the(std::string("obj") + code).box().centre());
+  for (const char code : word) tiles.push_back(tile(code));
   Point at = tiles.front();
   down(at);
   frames(1);
-  for (const Point tile : tiles) {
-    while (at != tile) {
-      const double left = distance(at, tile);
-      at = left <= flick ? tile : at + (tile - at) * (flick / left);
+  for (const Point next : tiles) {
+    while (at != next) {
+      const double left = distance(at, next);
+      at = left <= flick ? next : at + (next - at) * (flick / left);
       move(at);
       frames(1);
     }
@@ -135,6 +136,7 @@ void Play::spell(const std::string& word) {
 void Play::say(const std::string& word) {
   spell(word);
   frames(snSet.frames + 1);
+  if (afterWord) afterWord();
 }
 
 void Play::win() {
@@ -192,7 +194,7 @@ bool Play::filled(std::size_t index) {
 
 std::string Play::tune() {
   std::string names;
-  for (const Sounds::Voice& voice : game_->sounds().voices()) names += voice.sound->tune ? voice.sound->name : "";
+  for (const Sound* sound : host.looping) names += sound->name;
   return names;
 }
 

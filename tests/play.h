@@ -31,11 +31,33 @@ inline constexpr int start = 50, online = 51, list = 52, about = 53, exit = 54, 
 inline constexpr int proceed = 117, wheel = 71, spin = 65, nextPage = 112, lastPage = 113, back = 120, backAtOnce = 49;
 }  // namespace key
 
-/// Files in memory that remember every write and can refuse them.
+/// A host that remembers what it was told to play.
+class WatchedHost final : public HeadlessHost {
+ public:
+  std::set<const Sound*> started;  ///< and not stopped since
+  std::set<const Sound*> looping;
+
+  void play(const Sound& sound, bool loop) override {
+    started.insert(&sound);
+    if (loop) looping.insert(&sound);
+  }
+
+  void stop(const Sound& sound) override {
+    started.erase(&sound);
+    looping.erase(&sound);
+  }
+};
+
+/// Files in memory that remember every write and can refuse reads and writes.
 class WatchedStore final : public MemoryStore {
  public:
   std::vector<std::string> writes;
+  std::set<std::string> unreadable;
   std::set<std::string> unwritable;
+
+  Content read(const std::string& name) override {
+    return unreadable.contains(name) ? Content{Status::Failed, ""} : MemoryStore::read(name);
+  }
 
   bool write(const std::string& name, const std::string& text) override {
     writes.push_back(name);
@@ -46,9 +68,10 @@ class WatchedStore final : public MemoryStore {
 /// Plays the real game as a player does: by touches and frames. Throws if asked to touch what is not there.
 class Play {
  public:
-  HeadlessHost host;
+  WatchedHost host;
   WatchedStore disk;
   std::function<void()> afterFrame;
+  std::function<void()> afterWord;
   /// All that was done, as a shell script for build/drive.
   std::string script;
 
@@ -75,6 +98,10 @@ class Play {
   /// Touches for one frame, which this runs. The next frame sees the release.
   void tap(Point at, int finger = 0);
   void press(int key, int finger = 0) { tap(regionOf(key).centre(), finger); }
+  /// Lets enough frames pass that the next touch is not the second half of a double tap.
+  void lookAround() { frames(20); }
+  /// The centre of a letter code's tile.
+  Point tile(char code) { return the(std::string("obj") + code).box().centre(); }
   /// Drags over the tiles of these letter codes, in straight flicks, and stays down.
   void drag(const std::string& word);
   /// Drags and lifts. The last frame that this runs is that of the release.
@@ -97,8 +124,8 @@ class Play {
   Box regionOf(int key);
   /// Whether the board shows the target in its place.
   bool filled(std::size_t target);
-  bool hears(const Sound& sound) { return game_->sounds().playing(sound); }
-  /// The tune that is playing, or nothing.
+  bool hears(const Sound& sound) { return game_->sounds().playing(sound) && host.started.contains(&sound); }
+  /// The tune that the host is playing, or nothing.
   std::string tune();
   const Picture* picture(const Sprite& sprite);
   const Text* text(const std::string& words);

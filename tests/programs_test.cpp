@@ -34,18 +34,20 @@ TEST(Programs, TheWindowIsPlayedKilledAndContinued) {
     });
   };
   const Point start = objMenu::startgame.box.centre();
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   {
     DesktopGame game(data.path());
     dragUntil(game, {start}, "save.ini", "Room=rmM1");
     dragUntil(game, strokeFor(1, 0), "MLock.ini", "Number=1");
     waitUntil("level 2", [&] { return holds("save.ini", "Room=rmM2"); });
     dragUntil(game, strokeFor(2, 0), "save.ini", "targets:1");
+    const std::string libraries = runShell("cat /proc/" + std::to_string(game.process()) + "/maps").output;
+    EXPECT_EQ(libraries.find("libGL"), std::string::npos) << "OpenGL triples the memory";
   }
   EXPECT_EQ(data.read("Gcoin.ini"), coinText(20));
 
-  // With no sound this time, and with bars at the sides. The other word alone wins only on the same board.
-  setenv("SDL_AUDIODRIVER", "none", 1);
+  // With a sound card this time, whatever the machine has, and with bars at the sides. The other word alone wins only
+  // on the same board.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   DesktopGame game(data.path());
   game.resize(900, 600);
   waitUntil("the second win", [&] {
@@ -62,6 +64,7 @@ TEST(Programs, TheWindowSaysWhatIsWrong) {
                program("vazhebaf") + "' --data " + data.path());
   EXPECT_EQ(blind.exitCode, 1);
   EXPECT_THAT(blind.output, HasSubstr("no display"));
+  EXPECT_THAT(runShell("timeout 20 '" + program("vazhebaf") + "' --data ''").output, HasSubstr("usage"));
 
   std::filesystem::copy(program("vazhebaf"), data.path());
   std::filesystem::copy(program("assets"), data.path() + "/assets", std::filesystem::copy_options::recursive);

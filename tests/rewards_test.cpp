@@ -28,19 +28,20 @@ TEST(Timers, SixMinutesOfTheHourOpenTheOfferWithOneWrite) {
 }
 
 TEST(Timers, ANewDayOpensTheWheelInTheMenuOnly) {
-  Play play(withTimers({}, 1, 5, 0));
+  Play play(withTimers({}, 1, 31, 0));
+  play.setClock(31, 5);
   play.toMenu().press(key::wheel);
   EXPECT_EQ(play.message(), "گردونه شانس هر روز یک بار فعال میشود");
   EXPECT_TRUE(play.picture(sprGargooneBtnOff));
 
-  play.toLevel().setClock(6, 5);
+  play.toLevel().setClock(1, 5);
   play.frames(300);
   EXPECT_EQ(play.message(), "");
   EXPECT_EQ(play.globals().DOnce, 0);
   play.press(key::pause);
   play.press(key::pauseToMenu);
   play.toMenu();
-  EXPECT_EQ(play.disk.files["Ftime.ini"], timerText(0, 1, 6, 1));
+  EXPECT_EQ(play.disk.files["Ftime.ini"], timerText(0, 1, 1, 1));
   EXPECT_TRUE(play.picture(sprGargooneBtn));
 }
 

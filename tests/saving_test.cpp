@@ -43,6 +43,13 @@ TEST(CoinKeeper, NeverUndoesAChangeInWhicheverFrameItFalls) {
   }
 }
 
+TEST(CoinKeeper, KeepsAnUnwrittenChangeWhenThePlayerComesBack) {
+  Play play(saved(3, 100));
+  play.toLevel().press(key::hint);
+  play.game().resume();
+  EXPECT_EQ(play.globals().Coin, 80);
+}
+
 TEST(CoinKeeper, WritesAtOnceWhenTheGameIsClosed) {
   Play play(saved(3, 100));
   play.toLevel().press(key::hint);
@@ -58,6 +65,7 @@ TEST(Files, TheGamePlaysOnWithWhatItCouldNotWrite) {
   play.say(play.target(0));
   play.press(key::pause);
   play.press(key::pauseToMenu);
+  play.lookAround();
   play.toLevel().frames(300);
   EXPECT_EQ(play.globals().Lock, 2);
   EXPECT_EQ(play.globals().Coin, 55);
@@ -71,11 +79,72 @@ TEST(Files, TheGamePlaysOnWithWhatItCouldNotWrite) {
   EXPECT_EQ(play.globals().Coin, 55);
 }
 
+TEST(Files, OneThatCannotBeReadIsNotReplacedAndStandsOnceItCan) {
+  Play before(saved(60, 900));
+  before.toLevel().say(before.target(1));
+  const Files stored = before.disk.files;
+
+  Play play(stored);
+  play.disk.unreadable = {"MLock.ini", "Gcoin.ini", "Ftime.ini", "save.ini"};
+  play.restart().toLevel().win();
+  play.framesUntilRoom(rmM(2));
+  play.frames(600);
+  play.game().suspend();
+  EXPECT_EQ(play.globals().Lock, 1);
+  EXPECT_EQ(play.globals().Coin, 20);
+  EXPECT_EQ(play.disk.files, stored);
+
+  play.disk.unreadable.clear();
+  play.win();
+  play.frames(600);
+  EXPECT_EQ(play.globals().Lock, 60);
+  EXPECT_EQ(play.disk.files["MLock.ini"], progressText(60));
+  EXPECT_EQ(play.disk.files["Gcoin.ini"], coinText(905));
+  EXPECT_TRUE(play.restart().toLevel().filled(1));
+}
+
+TEST(Files, WhatWasWonMeanwhileStandsIfTheUnreadFileHeldLessOrWasNotThere) {
+  for (const Files& stored : {Files{}, Files{{"MLock.ini", progressText(1)}}}) {
+    Play play(stored);
+    play.disk.unreadable = {"MLock.ini", "Gcoin.ini"};
+    play.restart().toLevel();
+    winNextLevel(play);
+    winNextLevel(play);
+    play.disk.unreadable.clear();
+    play.frames(600);
+    EXPECT_EQ(play.disk.files["MLock.ini"], progressText(2));
+    EXPECT_EQ(play.disk.files["Gcoin.ini"], coinText(25));
+  }
+}
+
+TEST(TwoCopies, TheOneLeftBehindTakesNothingBack) {
+  Play left(saved(1, 20));
+  left.toLevel().game().suspend();
+  Play other({}, 1, &left.disk);
+  other.toMenu().press(key::wheel);
+  other.press(key::spin);
+  other.toLevel();
+  for (int wins = 0; wins < 3; ++wins) winNextLevel(other);
+  other.say(other.target(1));
+  const int coins = other.globals().Coin;
+
+  left.setClock(5, 10);  // when the timer keeper saves what it holds
+  left.game().resume();
+  left.press(key::hint);
+  left.win();
+  left.framesUntilRoom(rmM(3));
+  EXPECT_EQ(left.disk.files["MLock.ini"], progressText(4));
+  EXPECT_EQ(left.disk.files["Gcoin.ini"], coinText(coins - 20 + 5));
+  EXPECT_EQ(left.disk.files["Ftime.ini"], timerText(1, 1, 5, 0));
+  EXPECT_TRUE(left.restart().toLevel().room() == "rmM5" && left.filled(1));
+}
+
 TEST(Continue, BringsBackTheBoardWithWorkingControlsAndMusic) {
   Play play(saved(16, 30));
   play.toLevel().say(play.target(3));
   play.say(play.level().extras[0]);
-  play.restart().toLevel();
+  play.restart().toLevel().press(key::pause);
+  EXPECT_EQ(play.count("objPauseMenu"), 0) << "a coin is in flight";
   EXPECT_TRUE(play.filled(3) && !play.filled(0));
   EXPECT_NE(play.tune(), "");
   play.framesUntilGone("objExtraWord");
@@ -108,13 +177,39 @@ TEST(Continue, KeepsTheCoinsAndTimersOfTheFiles) {
   EXPECT_EQ(play.disk.files["Ftime.ini"], timerText(1, 1, 5, 0));
 }
 
-TEST(Continue, JustBeforeAFirstWinIsStillAFirstWin) {
-  Play play(saved(4));
-  play.toLevel().win();
-  play.restart().toLevel();
-  EXPECT_EQ(play.globals().Lock, 4);
-  play.tap({200, 400});
-  play.framesUntilRoom(rmM(6));
+TEST(Continue, DuringTheBannerIsStillAFirstWinThatLeadsOnByItselfAndPaysOnce) {
+  for (const auto& [level, coins] : {std::pair{5, 20}, {100, 220}}) {
+    for (int shown = 0; shown < 150; shown += 7) {
+      SCOPED_TRACE("level " + std::to_string(level) + ", closed after " + std::to_string(shown) + " frames");
+      Play play(saved(level - 1));
+      play.toLevel().win();
+      play.frames(shown);
+      play.restart().toMenu().press(key::proceed);
+      EXPECT_EQ(play.globals().Lock, level - 1);
+      play.press(key::pause);
+      EXPECT_EQ(play.count("objPauseMenu"), 0);
+      EXPECT_EQ(play.count("objWinMenu"), 1);
+      play.framesUntilRoom(rmM(level + 1));
+      EXPECT_EQ(play.disk.files["Gcoin.ini"], coinText(coins));
+    }
+  }
+}
+
+TEST(Continue, TheSwitchAndTheMusicFollowTheSnapshotsMut) {
+  for (const bool muted : {false, true}) {
+    Play play(saved(4));
+    play.toLevel();
+    if (muted) play.press(key::mute);
+    play.frames(10);
+    play.say(play.target(0));
+    play.press(key::mute);  // after the last snapshot
+    play.press(key::pause);
+    play.press(key::pauseToMenu);
+    play.toMenu().press(key::proceed);
+    EXPECT_EQ(play.globals().Mut, muted);
+    EXPECT_EQ(play.count(muted ? "objBtnSnOff" : "objBtnSn"), 1);
+    EXPECT_THAT(play.tune(), testing::MatchesRegex(muted ? "" : "snM[1-7]"));
+  }
 }
 
 TEST(Continue, StaysMutedIfTheSnapshotWas) {
@@ -152,6 +247,17 @@ TEST(Continue, HasNoMoveOutOfTheLevelPending) {
   }
 }
 
+TEST(Continue, KnowsThatTheCoinPanelIsOpen) {
+  Play play(saved(4));
+  play.toLevel().drag(play.target(0));
+  play.press(key::coins, 1);
+  play.framesUntilShown("objByCoin");
+  play.up();
+  play.frames(1);
+  play.restart().toLevel().press(key::pause);
+  EXPECT_EQ(play.count("objTxt"), 1);
+}
+
 TEST(Continue, TellsOfAGiftWhoseMessageWasUp) {
   Play play(saved(9));
   play.toLevel().spell(play.target(0));
@@ -164,7 +270,9 @@ TEST(Continue, TellsOfAGiftWhoseMessageWasUp) {
 
 TEST(Continue, WithoutASnapshotOpensTheNextUnwonLevel) {
   for (const auto& [progress, room] : {std::pair{0, "rmM1"}, {37, "rmM38"}, {99, "rmM100"}, {100, "rmM1"}}) {
-    EXPECT_EQ(Play(saved(progress)).toLevel().room(), room);
+    Play play(saved(progress));
+    EXPECT_EQ(play.toLevel().room(), room);
+    EXPECT_EQ(play.globals().Lock, progress);
   }
 }
 
@@ -175,6 +283,10 @@ TEST(Continue, LoadsNothingOfAnUnusableSnapshot) {
   const auto edited = [&](const std::string& what, const std::string& with) {
     return resealed(replaced(good, what, with));
   };
+  const auto words = [](const LevelRecord& record) { return "words:" + std::to_string(record.fingerprint()); };
+  LevelRecord otherTarget = before.level(), otherExtra = before.level();
+  std::swap(otherTarget.targets[0].word[0], otherTarget.targets[0].word[1]);
+  std::swap(otherExtra.extras[0][0], otherExtra.extras[0][1]);
   std::string dots;
   while (dots.size() <= FileStore::maxSize) dots += "objDot=x:200 y:600\n";
 
@@ -191,7 +303,8 @@ TEST(Continue, LoadsNothingOfAnUnusableSnapshot) {
       {"another version", edited("Version=1", "Version=2")},
       {"oversized", resealed(good + dots)},
       {"two levels behind", good, 18},
-      {"of other words", edited("words:" + std::to_string(before.level().fingerprint()), "words:1")},
+      {"of another target", edited(words(before.level()), words(otherTarget))},
+      {"of another extra word", edited(words(before.level()), words(otherExtra))},
       {"unknown object", edited("objBtnHelp=", "objOther=")},
       {"unknown room", edited("Room=rmM17", "Room=rmM101")},
       {"another level's room", edited("Room=rmM17", "Room=rmM18")},

@@ -121,6 +121,7 @@ TEST(Music, TheSwitchMutesTheLevelsButNotTheMenu) {
   play.press(key::pause);
   play.press(key::pauseToMenu);
   EXPECT_EQ(play.toMenu().tune(), "snMmenu");
+  play.lookAround();
 
   play.toLevel().press(key::mute);
   EXPECT_THAT(play.tune(), testing::MatchesRegex("snM[1-7]"));
@@ -148,7 +149,7 @@ TEST(LevelList, ThreePagesHoldTheButtonsInReadingOrderWithCoversOverTheUnwon) {
   int level = 1;
   for (const RoomId page : {rmMa, rmMb, rmMc}) {
     EXPECT_EQ(play.framesUntilRoom(page), page == rmMa ? 11 : 9);
-    play.frames(1);
+    play.lookAround();
     for (Box last{screen.width, 0, 0, 0}; play.count("objBtnM" + std::to_string(level)) > 0; ++level) {
       const Box box = play.the("objBtnM" + std::to_string(level)).box();
       EXPECT_TRUE(box.width >= 48 && box.height >= 48);
@@ -166,6 +167,7 @@ TEST(LevelList, ThreePagesHoldTheButtonsInReadingOrderWithCoversOverTheUnwon) {
   for (const RoomId page : {rmMb, rmMa}) {
     play.press(key::lastPage);
     EXPECT_EQ(play.framesUntilRoom(page), 9);
+    play.lookAround();
   }
 }
 
@@ -192,7 +194,8 @@ TEST(EndOfGame, PaysOnceAndContinuingKeepsLaterCoins) {
   EXPECT_EQ(play.regionOf(key::backAtOnce), (Box{130, 570, 160, 80}));
   play.press(key::backAtOnce);
   EXPECT_EQ(play.room(), "rmMenu");
-  EXPECT_FALSE(play.hears(snTashvig));
+  EXPECT_FALSE(play.hears(snTashvig) || play.host.started.contains(&snTashvig));
+  EXPECT_EQ(play.globals().Lock, 100);
 
   play.press(key::wheel);
   play.press(key::spin);

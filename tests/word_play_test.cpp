@@ -1,3 +1,4 @@
+#include "core/letter_tile.h"
 #include "core/style.h"
 #include "tests/testing.h"
 
@@ -23,10 +24,46 @@ TEST(Gesture, GathersEachTileOnceAndResetsFiveFramesAfterTheLastHeldOne) {
   EXPECT_EQ(play.globals().kalme, word);
 }
 
+TEST(Gesture, TakesBothEndsOfASwipeThatIsMovingAsItLandsAndLifts) {
+  Play play;
+  const std::string word = play.toLevel().target(0);
+  play.down(play.tile(word[0]));
+  play.move((play.tile(word[0]) + play.tile(word[1])) * 0.5);
+  play.frames(2);
+  play.move(play.tile(word[1]));
+  play.up();
+  play.frames(2);
+  EXPECT_TRUE(play.filled(0));
+}
+
+TEST(Gesture, TakesATileNearItsRimButNotOneThatABowedStrokePasses) {
+  Play play(saved(99));
+  play.toLevel();
+  const std::vector<TilePlace> ring = tileRing(play.level());
+  ASSERT_EQ(ring.size(), 6);
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const char first = ring[i].code, between = ring[(i + 1) % 6].code, last = ring[(i + 2) % 6].code;
+    const Point from = play.tile(first), to = play.tile(last), middle = (from + to) * 0.5;
+    const Point outward = (play.tile(between) - middle) * (1 / distance(play.tile(between), middle));
+    play.down(from);
+    for (int step = 0; step <= 40; ++step) {
+      const double t = step / 40.0;
+      play.move(from + (to - from) * t + outward * (20 * 4 * t * (1 - t)));
+      play.frames(1);
+    }
+    EXPECT_EQ(play.globals().kalme, (std::string{first, last}));
+    play.move(play.tile(between) + outward * 32);
+    play.frames(1);
+    EXPECT_EQ(play.globals().kalme, (std::string{first, last, between}));
+    play.up();
+    play.framesUntilGone("objDot");
+  }
+}
+
 TEST(Gesture, DropsDotsOnlyBelowTheLineAndOnlyUnderTheFirstFinger) {
   Play play;
   play.toLevel().down({200, 508});
-  play.down(play.the("obj" + play.target(0).substr(0, 1)).box().centre(), 1);
+  play.down(play.tile(play.target(0)[0]), 1);
   play.frames(3);
   EXPECT_EQ(play.count("objDot"), 0);
   play.move({200, 509});
@@ -43,7 +80,7 @@ TEST(Gesture, DropsDotsOnlyBelowTheLineAndOnlyUnderTheFirstFinger) {
 TEST(Gesture, ATouchOfOneFrameStaysInTheWord) {
   Play play;
   const std::string word = play.toLevel().target(0);
-  play.tap(play.the("obj" + word.substr(0, 1)).box().centre());
+  play.tap(play.tile(word[0]));
   play.frames(30);
   EXPECT_EQ(play.globals().kalme, word.substr(0, 1));
   play.spell(word.substr(1));
@@ -240,6 +277,9 @@ TEST(Gift, ComesWithTheFirstTargetSpelledAndIsToldNinetyFramesLater) {
     const std::string gift = "objDuvoCoin" + std::to_string(coins);
     EXPECT_EQ(play.the(gift).position(), (Point{52, 93}));
     EXPECT_THAT(play.disk.writes, testing::ElementsAre("Gcoin.ini", "save.ini"));
+    for (const DrawCommand& command : play.game().drawList()) {
+      EXPECT_FALSE(std::holds_alternative<Veil>(command)) << "play is on, so nothing is dimmed";
+    }
     EXPECT_EQ(play.framesUntil([&] { return !play.message().empty(); }), 90);
     EXPECT_EQ(play.message(),
               "شما " + std::to_string(coins) + " سکه دریافت کردید، دووپیلا باز هم به شما سکه خواهد داد");
@@ -284,12 +324,16 @@ TEST(Pause, TheMoveAskedForFirstWinsAndStopsTheMusic) {
   EXPECT_EQ(play.tune(), "");
 }
 
-TEST(Level, ShowsItsNumberAndTheCoins) {
+TEST(Level, ShowsItsNumberTheCoinsAndEachTilesLetter) {
   Play play(saved(36, 123));
   play.toLevel();
   ASSERT_TRUE(play.text("37") && play.text("123"));
   EXPECT_EQ(*play.text("37"), font1.text("37", play.the("objMnum").position() + Point{32, 3}, magenta, Align::Left));
   EXPECT_EQ(*play.text("123"), font2.text("123", {64, 7}, black, Align::Centre));
+  for (const char code : play.level().letters) {
+    const Text* letter = play.text(toPersian({&code, 1}));
+    EXPECT_TRUE(letter && distance(letter->at, play.tile(code)) < 20) << code;
+  }
 }
 
 }  // namespace

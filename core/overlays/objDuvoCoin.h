@@ -35,11 +35,6 @@ class objDuvoCoin final : public GameObject {
 
   Look look() const override { return poppingUp(coins_ == 20 ? sprDuvoCoin20 : sprDuvoCoin40, Layer::Panel, age()); }
 
-  void draw(Canvas& canvas) const override {
-    if (armed(Tell)) drawDusk(canvas, age());  // after that the message dims the room
-    GameObject::draw(canvas);
-  }
-
  private:
   enum Alarm { Tell };
 

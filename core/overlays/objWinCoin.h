@@ -12,6 +12,9 @@ class objWinCoin final : public FlyingCoin {
   void outsideRoom() override {
     pay();
     destroy();
+    // Or a game that is closed before the next level would come back to the full board and pay again.
+    scSaveCoin(game());
+    saveSnapshot(game());
   }
 };
 

@@ -75,6 +75,7 @@ void play(const std::string& dataFolder) {
   while (!game.ended()) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) game.end();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.resume();
       window.handle(event, game.input());
     }
     for (int due = pacer.framesDue(nowMs()); due > 0; --due) game.tick();
@@ -88,7 +89,7 @@ void play(const std::string& dataFolder) {
 }  // namespace vazhebaf
 
 int main(int argc, char** argv) {
-  if (argc != 1 && (argc != 3 || std::string_view(argv[1]) != "--data")) {
+  if (argc != 1 && (argc != 3 || std::string_view(argv[1]) != "--data" || std::string_view(argv[2]).empty())) {
     std::fputs("usage: vazhebaf [--data DIR]\n", stderr);
     return 2;
   }

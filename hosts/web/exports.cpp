@@ -74,6 +74,7 @@ EMSCRIPTEN_KEEPALIVE void touchMove(WebGame* web, int id, double x, double y) { 
 EMSCRIPTEN_KEEPALIVE void touchUp(WebGame* web, int id) { web->game.input().up(id); }
 
 EMSCRIPTEN_KEEPALIVE void suspend(WebGame* web) { web->game.suspend(); }
+EMSCRIPTEN_KEEPALIVE void resume(WebGame* web) { web->game.resume(); }
 EMSCRIPTEN_KEEPALIVE bool ended(WebGame* web) { return web->game.ended(); }
 EMSCRIPTEN_KEEPALIVE double frame(WebGame* web) { return static_cast<double>(web->game.frame()); }
 EMSCRIPTEN_KEEPALIVE const char* roomDrawn(WebGame* web) { return web->roomDrawn.c_str(); }

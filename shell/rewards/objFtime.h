@@ -17,6 +17,7 @@ class objFtime final : public GameObject {
 
   void create() override;
   void step() override;
+  void resumed() override { scLoadFtime(game()); }
   /// The snapshot's values are older than the file's.
   void loaded() override { scLoadFtime(game()); }
 };

@@ -58,6 +58,19 @@ phoneTest('a cancelled touch is a lift, and a second finger presses controls', {
   assert.deepEqual(await phone.page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
 });
 
+phoneTest('a swipe that lifts beyond its last move takes the tile there', {}, async (phone, host) => {
+  await startLevel(phone, host.address());
+  await phone.trace(words[0].slice(0, -1));
+  // Chromium's emulation always tells of a move first; a phone need not.
+  await phone.page.evaluate(({x: clientX, y: clientY}) => {
+    addEventListener('pointerup', (event) => {
+      Object.defineProperties(event, {clientX: {value: clientX}, clientY: {value: clientY}});
+    }, {capture: true, once: true});
+  }, phone.onDisplay(words[0].at(-1)));
+  await phone.up();
+  await phone.reach('rmM2');
+});
+
 phoneTest('plays with a mouse over plain http, with no worker or wake lock', {}, async (phone, host) => {
   await phone.open(host.address({name: 'home.test'}));
   assert.equal(await phone.page.evaluate(() => isSecureContext), false);
@@ -85,7 +98,14 @@ phoneTest('hidden, it stops its frames and its sound, and comes back where it wa
   assert.equal(await phone.frame(), frame);
   assert.equal(await locksHeld(phone), 0);
 
-  await phone.setHidden(false);
+  const coinsShown = await phone.page.evaluate(async () => {
+    localStorage['Gcoin.ini'] = '[Gcoin]\nNumber=900\n';  // as another tab would
+    Object.defineProperty(document, 'hidden', {value: false});
+    document.dispatchEvent(new Event('visibilitychange'));
+    vazhebaf.tick();
+    return vazhebaf.drawList.some(({text}) => text === '900');
+  });
+  assert.ok(coinsShown, 'the first frame has the coins of the file');
   await audioIs(phone, 'running');
   assert.equal(await locksHeld(phone), 1);
   await phone.frames(30);
@@ -146,6 +166,7 @@ for (const [kind, breakStorage] of Object.entries(storages)) {
     await phone.tap(level.pause);
     await phone.tap(level.menu);
     await phone.reach('rmMenu');
+    await phone.frames(20);  // or the next tap would be the second half of a double one
     await phone.tap(menu.start);
     await phone.reach('rmM2');
 

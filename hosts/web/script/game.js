@@ -35,6 +35,7 @@ export class Game {
   framesDue(nowMs) { return this.#module._framesDue(this.#address, nowMs); }
   tick() { this.#module._tick(this.#address); }
   suspend() { this.#module._suspend(this.#address); }
+  resume() { this.#module._resume(this.#address); }
 
   touchDown(id, {x, y}) { this.#module._touchDown(this.#address, id, x, y); }
   touchMove(id, {x, y}) { this.#module._touchMove(this.#address, id, x, y); }

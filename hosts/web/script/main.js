@@ -44,7 +44,9 @@ export async function start() {
   });
 
   const setActive = (active) => {
-    if (!active) {
+    if (active) {
+      game.resume();
+    } else {
       touches.liftAll();
       game.suspend();
     }
@@ -57,6 +59,7 @@ export async function start() {
   document.addEventListener('visibilitychange', () => setActive(!document.hidden));
   addEventListener('pagehide', () => setActive(false));
   addEventListener('pageshow', () => setActive(!document.hidden));
+  addEventListener('focus', () => game.resume());  // of two windows side by side, neither is ever hidden
   onGesture(() => {
     speaker.wake();
     wakeLock.renew();

@@ -17,9 +17,12 @@ export class Touches {
       game.touchDown(event.pointerId, display.toScreen(event));
     });
     // On the window, because a drag goes on when it leaves the canvas or the cover comes over it.
-    addEventListener('pointermove', (event) => {
-      if (this.#down.has(event.pointerId)) game.touchMove(event.pointerId, display.toScreen(event));
-    });
+    // A lift can lie beyond the last move; a cancelled touch has no place.
+    for (const type of ['pointermove', 'pointerup']) {
+      addEventListener(type, (event) => {
+        if (this.#down.has(event.pointerId)) game.touchMove(event.pointerId, display.toScreen(event));
+      });
+    }
     for (const type of ['pointerup', 'pointercancel']) addEventListener(type, (event) => this.#lift(event.pointerId));
     addEventListener('blur', () => this.liftAll());
 
