@@ -1,6 +1,8 @@
 // Prints the phone build's figures, measured in Chromium as a phone. Needs build/web, build/drive and the packages of
 // tests/web.
 
+import {setTimeout} from 'node:timers/promises';
+
 import {filesAfter, survey} from '../tests/web/drive.js';
 import {measureDownloads, measureFrameRate} from '../tests/web/measures.js';
 import {launchBrowser, Phone} from '../tests/web/phone.js';
@@ -38,8 +40,32 @@ async function timePlay(phone, {menu, words}) {
   await phone.devtools.send('Emulation.setCPUThrottlingRate', {rate: 1});
   const percentile = (share) => `${times[Math.floor(share * times.length)].toFixed(1)} ms`;
   print('CPU slowed four times, our work in a frame, median', percentile(0.5));
-  print('CPU slowed four times, our work in a frame, 99th percentile (at most 8 ms)', percentile(0.99));
+  print('CPU slowed four times, our work in a frame, 99th percentile (at most 6 ms)', percentile(0.99));
   print('CPU slowed four times, game frames a second, with no GPU', rate.toFixed(1));
+}
+
+/** Drags round the ring for a second, again and again, and counts the frames that the browser itself draws. */
+async function timeDragging(phone, {menu}) {
+  const gestures = 6;
+  const onRing = (turns) => ({x: 206 + 112 * Math.sin(2 * Math.PI * turns), y: 662 - 112 * Math.cos(2 * Math.PI * turns)});
+  await phone.tap(menu.start);
+  await phone.reach(`rmM${level}`);
+  await phone.devtools.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  let displayed = 0;
+  for (let i = 0; i < gestures; i++) {
+    await phone.down(onRing(0));
+    await browser.startTracing(phone.page, {categories: ['disabled-by-default-devtools.timeline.frame']});
+    for (const startMs = performance.now(); performance.now() - startMs < 1200; await setTimeout(8)) {
+      phone.move(onRing((performance.now() - startMs) / 1200));  // a finger does not wait for the page
+    }
+    const drawnUs = JSON.parse(await browser.stopTracing()).traceEvents
+        .filter(({name}) => name === 'DrawFrame').map(({ts}) => ts);
+    displayed += (drawnUs.length - 1) / (Math.max(...drawnUs) - Math.min(...drawnUs)) * 1e6 / gestures;
+    await phone.up();
+    await phone.frames(10);
+  }
+  await phone.devtools.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  print('CPU slowed four times, frames displayed a second while dragging, with no GPU', displayed.toFixed(1));
 }
 
 const browser = await launchBrowser();
@@ -52,6 +78,12 @@ try {
   print('fetched in all (at most 7 MB)', `${(inAll / 1e6).toFixed(2)} MB`);
 
   await timePlay(phone, places);
+
+  const dragging = await Phone.start(browser, {...shape, files: filesAfter(level - 1)});
+  await dragging.open(host.address());
+  await dragging.readyForOffline();
+  await timeDragging(dragging, places);
+  await dragging.close();
 
   await phone.open(host.address());
   await phone.tap(places.menu.wheel);

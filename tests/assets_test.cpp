@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "engine/patches.h"
 #include "hosts/desktop/painter.h"
 #include "hosts/desktop/speaker.h"
 #include "tests/testing.h"
@@ -87,6 +88,24 @@ TEST(Painter, JoinsLettersWrapsLinesAndKeepsDigitsInOrder) {
   EXPECT_LT(tallest->first, 200);
 }
 
+TEST(Painter, NoInkOfALetterOrANumberLiesOutsideItsPatch) {
+  std::vector<std::string> texts{"1.0.6", "3333"};
+  for (const char code : letterCodes) texts.push_back(toPersian({&code, 1}));
+  for (char digit = '0'; digit <= '9'; ++digit) texts.push_back({digit});
+  Painter painter(AssetFolder::besideProgram(), 1);
+  for (const std::string& words : texts) {
+    const Text text{words, {200, 400}, 80, {255, 255, 255}};
+    const Box patch = patchesBetween({}, {text}, 1).at(0).pixels;
+    painter.paint({Veil{{}, 1}, text});
+    const Pixels pixels(painter.image());
+    painter.paint({});
+    for (int i = 0; i < std::ssize(pixels.values); ++i) {
+      const int x = i % pixels.width, y = i / pixels.width;
+      ASSERT_TRUE((pixels.values[i] & 0xff) == 0 || patch.contains({1.0 * x, 1.0 * y})) << words;
+    }
+  }
+}
+
 TEST(Painter, RepaintingWhatChangedGivesTheSameAsPaintingAll) {
   constexpr double scale = 0.83;
   const AssetFolder assets = AssetFolder::besideProgram();
@@ -96,7 +115,7 @@ TEST(Painter, RepaintingWhatChangedGivesTheSameAsPaintingAll) {
     const std::int64_t frame = play.game().frame();
     if (frame % 5 != 0) return;
     running.paint(play.game().drawList());
-    EXPECT_FALSE(running.paint(play.game().drawList()));
+    EXPECT_TRUE(running.paint(play.game().drawList()).empty());
     if (frame % 55 != 0) return;
     Painter fresh(assets, scale);
     fresh.paint(play.game().drawList());

@@ -1,34 +1,14 @@
 #include "hosts/desktop/painter.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "engine/patches.h"
 
 namespace vazhebaf {
 namespace {
 
 void setColour(cairo_t* context, Colour colour, double alpha) {
   cairo_set_source_rgba(context, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, alpha);
-}
-
-Box around(const std::vector<Point>& points, double margin) {
-  Point least = points.front();
-  Point most = least;
-  for (const Point point : points) {
-    least = {std::min(least.x, point.x), std::min(least.y, point.y)};
-    most = {std::max(most.x, point.x), std::max(most.y, point.y)};
-  }
-  return {least.x - margin, least.y - margin, most.x - least.x + 2 * margin, most.y - least.y + 2 * margin};
-}
-
-/// The bounds of a box that is given relative to `at` and turned around it.
-Box placed(const Box& box, Point at, double angle) {
-  const Point right{std::cos(radians(angle)), -std::sin(radians(angle))};
-  const Point down{-right.y, right.x};
-  std::vector<Point> corners;
-  for (const double x : {box.x, box.x + box.width}) {
-    for (const double y : {box.y, box.y + box.height}) corners.push_back(at + right * x + down * y);
-  }
-  return around(corners, 0);
 }
 
 }  // namespace
@@ -45,85 +25,25 @@ void Painter::setScale(double scale) {
   shown_.clear();
 }
 
-std::optional<cairo_rectangle_int_t> Painter::paint(const DrawList& list) {
-  if (list == shown_) return std::nullopt;
-  const PixelRegion damaged = damage(list);
-  shown_ = list;
-  if (cairo_region_is_empty(damaged.get())) return std::nullopt;
+std::vector<Box> Painter::paint(const DrawList& list) {
+  if (list == shown_) return {};
   pictures_.trim(list);
-
-  const Context context(cairo_create(image()));
-  cairo_rectangle_int_t pixels;
-  for (int i = 0; i < cairo_region_num_rectangles(damaged.get()); ++i) {
-    cairo_region_get_rectangle(damaged.get(), i, &pixels);
-    cairo_rectangle(context.get(), pixels.x, pixels.y, pixels.width, pixels.height);
-  }
-  cairo_clip(context.get());
-  for (const DrawCommand& command : list) {
-    pixels = pixelsOf(command);
-    if (cairo_region_contains_rectangle(damaged.get(), &pixels) == CAIRO_REGION_OVERLAP_OUT) continue;
-    cairo_save(context.get());
-    std::visit([&](const auto& each) { draw(context.get(), each); }, command);
-    cairo_restore(context.get());
+  std::vector<Box> painted;
+  for (const Patch& patch : patchesBetween(shown_, list, scale_)) {
+    const Context context(cairo_create(image()));
+    cairo_rectangle(context.get(), patch.pixels.x, patch.pixels.y, patch.pixels.width, patch.pixels.height);
+    cairo_clip(context.get());
+    for (const std::size_t command : patch.commands) {
+      cairo_save(context.get());
+      std::visit([&](const auto& each) { draw(context.get(), each); }, list[command]);
+      cairo_restore(context.get());
+    }
+    painted.push_back(patch.pixels);
   }
   cairo_surface_flush(image());
-  cairo_region_get_extents(damaged.get(), &pixels);
-  return pixels;
+  shown_ = list;
+  return painted;
 }
-
-/// The pixels of every command but those that both lists hold, and in the same order.
-Painter::PixelRegion Painter::damage(const DrawList& list) {
-  PixelRegion region(cairo_region_create());
-  const auto add = [&](const DrawCommand& command) {
-    const cairo_rectangle_int_t pixels = pixelsOf(command);
-    cairo_region_union_rectangle(region.get(), &pixels);
-  };
-  auto unmatched = shown_.begin();
-  for (const DrawCommand& command : list) {
-    const auto same = std::find(unmatched, shown_.end(), command);
-    if (same == shown_.end()) {
-      add(command);
-    } else {
-      std::for_each(unmatched, same, add);
-      unmatched = same + 1;
-    }
-  }
-  std::for_each(unmatched, shown_.end(), add);
-  const cairo_rectangle_int_t all{0, 0, cairo_image_surface_get_width(image()),
-                                  cairo_image_surface_get_height(image())};
-  cairo_region_intersect_rectangle(region.get(), &all);
-
-  // Clipping to hundreds of scraps of confetti costs more than painting what lies between them.
-  constexpr int mostRectangles = 24;
-  if (cairo_region_num_rectangles(region.get()) > mostRectangles) {
-    cairo_rectangle_int_t extents;
-    cairo_region_get_extents(region.get(), &extents);
-    cairo_region_union_rectangle(region.get(), &extents);
-  }
-  return region;
-}
-
-cairo_rectangle_int_t Painter::pixelsOf(const DrawCommand& command) {
-  constexpr int fringe = 3;  // for rounding and smoothed edges
-  const Box box = std::visit([this](const auto& each) { return this->bounds(each); }, command);
-  return {static_cast<int>(box.x * scale_) - fringe, static_cast<int>(box.y * scale_) - fringe,
-          static_cast<int>(box.width * scale_) + 2 * fringe + 1,
-          static_cast<int>(box.height * scale_) + 2 * fringe + 1};
-}
-
-Box Painter::bounds(const Picture& picture) {
-  const Box box = picture.sprite->boxAt({});
-  return placed(
-      {box.x * picture.scaleX, box.y * picture.scaleY, box.width * picture.scaleX, box.height * picture.scaleY},
-      picture.at, picture.angle);
-}
-
-Box Painter::bounds(const Text& text) {
-  if (!typesetter_) typesetter_.emplace(assets_.font());
-  return placed(typesetter_->bounds(text), text.at, text.angle);
-}
-
-Box Painter::bounds(const Stroke& stroke) { return around(stroke.points, stroke.width / 2); }
 
 void Painter::draw(cairo_t* context, const Picture& picture) {
   Point corner = picture.sprite->boxAt({}).corner() * scale_;
@@ -141,6 +61,7 @@ void Painter::draw(cairo_t* context, const Picture& picture) {
 }
 
 void Painter::draw(cairo_t* context, const Text& text) {
+  if (!typesetter_) typesetter_.emplace(assets_.font());
   cairo_scale(context, scale_, scale_);
   cairo_translate(context, text.at.x, text.at.y);
   cairo_rotate(context, -radians(text.angle));

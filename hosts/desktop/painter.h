@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "hosts/desktop/picture_cache.h"
@@ -15,21 +16,11 @@ class Painter {
   Painter(const AssetFolder& assets, double scale);
 
   void setScale(double scale);
-  /// Returns the pixels that changed, if any did.
-  std::optional<cairo_rectangle_int_t> paint(const DrawList& list);
+  /// Returns the pixels that changed.
+  std::vector<Box> paint(const DrawList& list);
   cairo_surface_t* image() const { return image_.get(); }
 
  private:
-  using PixelRegion = Handle<cairo_region_t, cairo_region_destroy>;
-
-  PixelRegion damage(const DrawList& list);
-  cairo_rectangle_int_t pixelsOf(const DrawCommand& command);
-
-  static Box bounds(const Picture& picture);
-  Box bounds(const Text& text);
-  static Box bounds(const Stroke& stroke);
-  static Box bounds(const Veil&) { return screen; }
-
   void draw(cairo_t* context, const Picture& picture);
   void draw(cairo_t* context, const Text& text);
   void draw(cairo_t* context, const Stroke& stroke) const;

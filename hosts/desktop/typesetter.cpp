@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace vazhebaf {
@@ -12,9 +11,6 @@ namespace {
 /// All text is shaped at this size and then scaled, so that a letter that springs up needs no new layout.
 constexpr double shapedSize = 64;
 constexpr std::size_t mostLayouts = 256;
-
-/// Pango units of shaped text, in interface units.
-double unitsOf(int length, const Text& text) { return pango_units_to_double(length) * text.size / shapedSize; }
 
 }  // namespace
 
@@ -41,43 +37,20 @@ Typesetter::Typesetter(const std::string& fontFile) : fonts_(pango_cairo_font_ma
   pango_context_set_font_description(context_.get(), font.get());
 }
 
-template <class Action>
-void Typesetter::forEachLine(const Text& text, Action action) {
+void Typesetter::draw(cairo_t* context, const Text& text) {
   PangoLayout* layout = layOut(text);
   const int count = pango_layout_get_line_count(layout);
+  cairo_scale(context, text.size / shapedSize, text.size / shapedSize);
   for (int number = 0; number < count; ++number) {
     PangoLayoutLine* line = pango_layout_get_line_readonly(layout, number);
     PangoRectangle extent;
     pango_layout_line_get_extents(line, nullptr, &extent);
-    action(line, Point{text.align == Align::Centre ? -unitsOf(extent.width, text) / 2 : 0,
-                       (number - (count - 1) / 2.0) * Text::lineSpacing * text.size});
-  }
-}
-
-void Typesetter::draw(cairo_t* context, const Text& text) {
-  // As outlines: cairo would round glyphs to whole pixels and keep a bitmap of each for every size and angle.
-  forEachLine(text, [&](PangoLayoutLine* line, Point start) {
-    cairo_save(context);
-    cairo_translate(context, start.x, start.y);
-    cairo_scale(context, text.size / shapedSize, text.size / shapedSize);
-    cairo_move_to(context, 0, 0);
+    cairo_move_to(context, text.align == Align::Centre ? -pango_units_to_double(extent.width) / 2 : 0,
+                  (number - (count - 1) / 2.0) * Text::lineSpacing * shapedSize);
+    // As outlines: cairo would round glyphs to whole pixels and keep a bitmap of each for every size and angle.
     pango_cairo_layout_line_path(context, line);
-    cairo_restore(context);
-  });
+  }
   cairo_fill(context);
-}
-
-Box Typesetter::bounds(const Text& text) {
-  Point least;
-  Point most;
-  forEachLine(text, [&](PangoLayoutLine* line, Point start) {
-    PangoRectangle ink;
-    pango_layout_line_get_extents(line, &ink, nullptr);
-    least = {std::min(least.x, start.x + unitsOf(ink.x, text)), std::min(least.y, start.y + unitsOf(ink.y, text))};
-    most = {std::max(most.x, start.x + unitsOf(ink.x + ink.width, text)),
-            std::max(most.y, start.y + unitsOf(ink.y + ink.height, text))};
-  });
-  return {least.x, least.y, most.x - least.x, most.y - least.y};
 }
 
 PangoLayout* Typesetter::layOut(const Text& text) {

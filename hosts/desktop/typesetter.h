@@ -17,18 +17,13 @@ class Typesetter {
   /// Throws if the font cannot be loaded.
   explicit Typesetter(const std::string& fontFile);
 
-  /// Draws with the context's origin as the text's `at`.
+  /// Draws with the context's origin as the text's `at`, and leaves the context scaled.
   void draw(cairo_t* context, const Text& text);
-  /// The bounds of its ink relative to its `at`, unturned.
-  Box bounds(const Text& text);
 
  private:
   using Layout = Handle<PangoLayout, g_object_unref>;
 
   PangoLayout* layOut(const Text& text);
-  /// Calls `action(line, start)` with the left end of each line's baseline.
-  template <class Action>
-  void forEachLine(const Text& text, Action action);
 
   Handle<PangoFontMap, g_object_unref> fonts_;
   Handle<PangoContext, g_object_unref> context_;

@@ -93,14 +93,15 @@ void Window::handle(const SDL_Event& event, Input& input) {
 
 void Window::show(const DrawList& list) {
   fit();
-  const std::optional<cairo_rectangle_int_t> changed = painter_.paint(list);
-  if (changed) {
-    const SDL_Rect part{changed->x, changed->y, changed->width, changed->height};
+  const std::vector<Box> changed = painter_.paint(list);
+  for (const Box& box : changed) {
+    const SDL_Rect part{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                        static_cast<int>(box.height)};
     const int stride = cairo_image_surface_get_stride(painter_.image());
     SDL_UpdateTexture(texture_.get(), &part,
                       cairo_image_surface_get_data(painter_.image()) + part.y * stride + part.x * 4, stride);
   }
-  if (!changed && !exposed_) return;
+  if (changed.empty() && !exposed_) return;
   exposed_ = false;
   SDL_SetRenderDrawColor(renderer_.get(), barColour.red, barColour.green, barColour.blue, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());

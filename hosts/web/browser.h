@@ -21,6 +21,8 @@ void addText(const char* text, double x, double y, double size, int colour, bool
 /// `points` holds `count` pairs of doubles.
 void addStroke(const void* points, std::size_t count, double width, int colour, double alpha);
 void addVeil(int colour, double alpha);
+/// `commands` holds `count` places in the draw list.
+void addPatch(double x, double y, double width, double height, const std::size_t* commands, std::size_t count);
 
 void playSound(const char* name, bool loop);
 void stopSound(const char* name);

@@ -46,6 +46,9 @@ mergeInto(LibraryManager.library, {
   addVeil: function (colour, alpha) {
     Module.page.add({kind: 'veil', colour: cssColour(colour), alpha});
   },
+  addPatch: function (x, y, width, height, commands, count) {
+    Module.page.addPatch({x, y, width, height, commands: HEAPU32.slice(commands / 4, commands / 4 + count)});
+  },
 
   playSound: function (name, loop) {
     Module.page.play(UTF8ToString(name), Boolean(loop));

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "core/assets.h"
 #include "engine/frame_pacer.h"
+#include "engine/patches.h"
 #include "hosts/web/browser_host.h"
 #include "hosts/web/rehearsal.h"
 
@@ -41,6 +42,7 @@ struct WebGame {
   App game;
   FramePacer pacer;
   DrawList sent;
+  DrawList painted;
   std::string roomDrawn;
 };
 
@@ -67,6 +69,15 @@ EMSCRIPTEN_KEEPALIVE void tick(WebGame* web) {
   web->sent = web->game.drawList();
   beginDrawList();
   for (const DrawCommand& command : web->sent) std::visit([](const auto& each) { send(each); }, command);
+}
+
+/// Sends the patches that bring the display from the list of the last call, or `afresh` from nothing, to the latest.
+EMSCRIPTEN_KEEPALIVE void takePatches(WebGame* web, double scale, bool afresh) {
+  if (afresh) web->painted.clear();
+  for (const auto& [pixels, commands] : patchesBetween(web->painted, web->sent, scale)) {
+    addPatch(pixels.x, pixels.y, pixels.width, pixels.height, commands.data(), commands.size());
+  }
+  web->painted = web->sent;
 }
 
 EMSCRIPTEN_KEEPALIVE void touchDown(WebGame* web, int id, double x, double y) { web->game.input().down(id, {x, y}); }

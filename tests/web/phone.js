@@ -33,7 +33,7 @@ function watchPlatform() {
   };
   after(AudioBufferSourceNode.prototype, 'start', (source) => seen.sounds.push(source));
   after(CanvasRenderingContext2D.prototype, 'clip', () => seen.paints++);
-  after(CanvasRenderingContext2D.prototype, 'rect', (_, box) => { seen.screen = box; });
+  after(CanvasRenderingContext2D.prototype, 'rect', (_, box) => { seen.screen ??= box; });  // the first paint is of all
   if (navigator.wakeLock) {
     // A browser with no screen grants no lock.
     navigator.wakeLock.request = async () => {

@@ -3,6 +3,7 @@
 /** The key codes of the controls that the tests press. */
 export const keys = {
   start: 50, online: 51, list: 52, exit: 54, store: 55, resume: 117, wheel: 71, spin: 65, hint: 49, pause: 114, menu: 113,
+  backToBoard: 39,
 };
 
 const centre = ([x, y, width, height]) => ({x: x + width / 2, y: y + height / 2});

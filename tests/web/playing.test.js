@@ -150,6 +150,37 @@ phoneTest('runs 60 frames a second on any display, and leaves a still screen alo
   assert.equal(await phone.page.evaluate(() => seen.paints), paints);
 });
 
+/** Runs in the page. Counts the pixels that change plainly when the display is painted afresh. */
+async function pixelsLeftStale() {
+  const canvas = document.querySelector('canvas');
+  const pixels = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  vazhebaf.framesDue = () => 0;
+  await new Promise(requestAnimationFrame);
+  const patched = pixels();
+  canvas.dispatchEvent(new Event('contextrestored'));
+  await new Promise(requestAnimationFrame);
+  delete vazhebaf.framesDue;
+  return pixels().filter((value, i) => Math.abs(value - patched[i]) > 60).length;
+}
+
+phoneTest('repainting what changed gives the same as painting all', {height: 900}, async (phone, host) => {
+  const check = async (moment) => assert.ok(await phone.page.evaluate(pixelsLeftStale) < 30, moment);
+  await phone.open(host.address());
+  await phone.readyForOffline();
+  await check('in the menu');
+  await phone.tap(menu.start);
+  await phone.reach('rmM1');
+  await phone.tap(level.pause);
+  await phone.frames(20);
+  await check('under a veil');
+  await phone.tap(level.backToBoard);
+  await phone.trace(words[0]);
+  await check('while dragging');
+  await phone.up();
+  await phone.frames(70);
+  await check('under confetti');
+});
+
 const storages = {
   refused: () => Object.defineProperty(window, 'localStorage', {
     get() { throw new DOMException('Access is denied', 'SecurityError'); },

@@ -17,6 +17,7 @@ export class Game {
   #module;
   #address;
   #platform;
+  #patches;
 
   static async load(program) {
     const game = new Game();
@@ -37,6 +38,13 @@ export class Game {
   suspend() { this.#module._suspend(this.#address); }
   resume() { this.#module._resume(this.#address); }
 
+  /** What must be painted since the last call or, `afresh`, on an empty display. See engine/patches.h. */
+  takePatches(scale, afresh) {
+    this.#patches = [];
+    this.#module._takePatches(this.#address, scale, afresh);
+    return this.#patches;
+  }
+
   touchDown(id, {x, y}) { this.#module._touchDown(this.#address, id, x, y); }
   touchMove(id, {x, y}) { this.#module._touchMove(this.#address, id, x, y); }
   touchUp(id) { this.#module._touchUp(this.#address, id); }
@@ -54,6 +62,7 @@ export class Game {
       foreseePicture: (name, soon) => (soon ? this.nextPictures : this.openingPictures).add(name),
       beginDrawList: () => { this.drawList = []; },
       add: (command) => this.drawList.push(command),
+      addPatch: (patch) => this.#patches.push(patch),
       play: (name, loop) => this.#platform.speaker.play(name, loop),
       stop: (name) => this.#platform.speaker.stop(name),
       openLink: (address) => this.#platform.links.open(address),

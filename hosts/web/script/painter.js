@@ -1,4 +1,5 @@
-// Paints a draw list over the whole display. What each command means is in engine/canvas.h.
+// Keeps the display up to date with the game's draw list, repainting only what has changed.
+// What each command means is in engine/canvas.h.
 
 import {drawText, prepareForText} from './typesetter.js';
 
@@ -10,6 +11,7 @@ export class Painter {
   #game;
   #list;
   #layout;
+  #veilsAround;
 
   constructor(canvas, display, pictures, game) {
     this.#canvas = canvas;
@@ -25,24 +27,18 @@ export class Painter {
 
   upToDate(list) { return list === this.#list && this.#layout === this.#display.layout; }
 
-  /** All its pictures must be decoded. */
+  /** Takes the game's latest list, all of whose pictures must be decoded. */
   paint(list) {
-    if (this.#layout !== this.#display.layout) this.#fit();
+    const afresh = this.#layout !== this.#display.layout;
+    if (afresh) this.#fit();
     this.#list = list;
-    this.#paintGround();
-    this.#clipToScreen();
-    for (const command of list) {
-      this.#context.globalAlpha = command.alpha ?? 1;
-      if (command.kind === 'picture') this.#paintPicture(command);
-      if (command.kind === 'text') this.#paintText(command);
-      if (command.kind === 'stroke') this.#paintStroke(command);
-      if (command.kind === 'veil') this.#paintVeil(command);
-    }
-    this.#context.restore();
+    this.#paintAround(list.filter(({kind}) => kind === 'veil'));
+    for (const patch of this.#game.takePatches(this.#layout.scale, afresh)) this.#paintPatch(patch);
   }
 
   #fit() {
     this.#layout = this.#display.layout;
+    this.#veilsAround = undefined;
     this.#canvas.width = this.#layout.width;
     this.#canvas.height = this.#layout.height;
     this.#context.lineCap = 'round';
@@ -50,12 +46,33 @@ export class Painter {
     prepareForText(this.#context);
   }
 
-  #clipToScreen() {
-    const {x, y, width, height} = this.#layout.screen;
+  /** A veil is the one thing that reaches beyond the screen. When one changes, all of the screen is a patch too. */
+  #paintAround(veils) {
+    const look = JSON.stringify(veils);
+    if (look === this.#veilsAround) return;
+    this.#veilsAround = look;
     this.#context.save();
-    this.#context.beginPath();
-    this.#context.rect(x, y, width, height);
-    this.#context.clip();
+    this.#paintGround();
+    for (const veil of veils) this.#paintCommand(veil);
+    this.#context.restore();
+  }
+
+  #paintPatch({x, y, width, height, commands}) {
+    const context = this.#context;
+    context.save();
+    context.beginPath();
+    context.rect(this.#layout.screen.x + x, this.#layout.screen.y + y, width, height);
+    context.clip();
+    for (const place of commands) this.#paintCommand(this.#list[place]);
+    context.restore();
+  }
+
+  #paintCommand(command) {
+    this.#context.globalAlpha = command.alpha ?? 1;
+    if (command.kind === 'picture') this.#paintPicture(command);
+    if (command.kind === 'text') this.#paintText(command);
+    if (command.kind === 'stroke') this.#paintStroke(command);
+    if (command.kind === 'veil') this.#paintVeil(command);
   }
 
   /** Makes the context measure in the game's units, from a place on the screen and turned counter-clockwise. */
@@ -113,14 +130,9 @@ export class Painter {
     context.stroke();
   }
 
-  /** The one thing that reaches beyond the screen. */
-  #paintVeil({colour, alpha}) {
-    const context = this.#context;
-    context.restore();
-    context.globalAlpha = alpha;
-    context.fillStyle = colour;
-    context.fillRect(0, 0, this.#layout.width, this.#layout.height);
-    context.globalAlpha = 1;
-    this.#clipToScreen();
+  #paintVeil({colour}) {
+    this.#context.resetTransform();
+    this.#context.fillStyle = colour;
+    this.#context.fillRect(0, 0, this.#layout.width, this.#layout.height);
   }
 }
