@@ -40,7 +40,7 @@ class RecordMaker {
     placeTargets(words(entry_.targets, gridOf(record_.board).size));
     record_.extras = otherWords(entry_.extras);
     record_.repeat_only = otherWords(entry_.repeat_only);
-    require(record_.extras.size() <= LevelRecord::maxExtras, "too many extra words");
+    requireAtMost(LevelRecord::maxExtras, record_.extras, "extra words");
     return record_;
   }
 
@@ -49,13 +49,20 @@ class RecordMaker {
     if (!holds) throw std::invalid_argument("level " + std::to_string(entry_.number) + ": " + fault);
   }
 
+  void requireAtMost(std::size_t most, const std::vector<std::string>& list, const std::string& kind) const {
+    if (list.size() <= most) return;
+    require(false, "no room for " + toPersian(list[most]) + " after " + std::to_string(most) + " " + kind);
+  }
+
   std::vector<std::string> words(std::string_view list, std::size_t longest) {
     std::vector<std::string> result;
     while (!list.empty()) {
       const std::string persian(takeUntil(list, ' '));
+      if (persian.empty()) continue;
       const std::optional<std::string> word = toCodes(persian);
-      require(word.has_value(), persian + " holds something that is no letter tile");
-      require(word->size() >= 2 && word->size() <= longest, persian + " is too short or too long");
+      require(word.has_value(), persian + " holds something that is no tile, such as a half-space or an Arabic letter");
+      require(word->size() >= 2 && word->size() <= longest,
+              persian + " must have 2 to " + std::to_string(longest) + " letters");
       for (const char code : *word) require(word->find(code) == word->rfind(code), persian + " holds a letter twice");
       require(std::find(seen_.begin(), seen_.end(), *word) == seen_.end(), persian + " is listed twice");
       seen_.push_back(*word);
@@ -79,8 +86,9 @@ class RecordMaker {
     const int offset = entry_.half_row_offset;
     require(split == 0 || record_.board == Board::SixBySix, "only the 6x6 board has split rows");
     require(offset == 0 || (split > 0 && (offset == 19 || offset == 32)), "half rows sit 0, 19 or 32 units lower");
-    require(targets.size() >= std::max(grid.leastTargets, 2 * split), "too few targets");
-    require(targets.size() <= std::min(LevelRecord::maxTargets, grid.size + split), "too many targets");
+    const std::size_t least = std::max(grid.leastTargets, 2 * split);
+    require(targets.size() >= least, "too few targets; the board needs " + std::to_string(least));
+    requireAtMost(std::min(LevelRecord::maxTargets, grid.size + split), targets, "targets");
 
     for (std::size_t i = 0; i < targets.size(); ++i) {
       const std::string& word = targets[i];
