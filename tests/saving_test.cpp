@@ -106,7 +106,7 @@ TEST(Files, OneThatCannotBeReadIsNotReplacedAndStandsOnceItCan) {
 TEST(Files, WhatWasWonMeanwhileStandsIfTheUnreadFileHeldLessOrWasNotThere) {
   for (const Files& stored : {Files{}, Files{{"MLock.ini", progressText(1)}}}) {
     Play play(stored);
-    play.disk.unreadable = {"MLock.ini", "Gcoin.ini"};
+    play.disk.unreadable = {"MLock.ini", "Gcoin.ini", "save.ini"};
     play.restart().toLevel();
     winNextLevel(play);
     winNextLevel(play);
@@ -114,6 +114,8 @@ TEST(Files, WhatWasWonMeanwhileStandsIfTheUnreadFileHeldLessOrWasNotThere) {
     play.frames(600);
     EXPECT_EQ(play.disk.files["MLock.ini"], progressText(2));
     EXPECT_EQ(play.disk.files["Gcoin.ini"], coinText(25));
+    play.say(play.target(0));
+    EXPECT_TRUE(play.restart().toLevel().filled(0));
   }
 }
 
