@@ -44,17 +44,15 @@ async function timePlay(phone, {menu, words}) {
   print('CPU slowed four times, game frames a second, with no GPU', rate.toFixed(1));
 }
 
-/** Drags round the ring for a second, again and again, and counts the frames that the browser itself draws. */
-async function timeDragging(phone, {menu}) {
+/** Drags round a level's ring for a second, again and again, and counts the frames that the browser itself draws. */
+async function timeDragging(phone) {
   const gestures = 6;
   const onRing = (turns) => ({x: 206 + 112 * Math.sin(2 * Math.PI * turns), y: 662 - 112 * Math.cos(2 * Math.PI * turns)});
-  await phone.tap(menu.start);
-  await phone.reach(`rmM${level}`);
   await phone.devtools.send('Emulation.setCPUThrottlingRate', {rate: 4});
   let displayed = 0;
   for (let i = 0; i < gestures; i++) {
     await phone.down(onRing(0));
-    await browser.startTracing(phone.page, {categories: ['disabled-by-default-devtools.timeline.frame']});
+    await browser.startTracing(phone.page, {categories: ['-*', 'disabled-by-default-devtools.timeline.frame']});
     for (const startMs = performance.now(); performance.now() - startMs < 1200; await setTimeout(8)) {
       phone.move(onRing((performance.now() - startMs) / 1200));  // a finger does not wait for the page
     }
@@ -78,12 +76,7 @@ try {
   print('fetched in all (at most 7 MB)', `${(inAll / 1e6).toFixed(2)} MB`);
 
   await timePlay(phone, places);
-
-  const dragging = await Phone.start(browser, {...shape, files: filesAfter(level - 1)});
-  await dragging.open(host.address());
-  await dragging.readyForOffline();
-  await timeDragging(dragging, places);
-  await dragging.close();
+  await timeDragging(phone);
 
   await phone.open(host.address());
   await phone.tap(places.menu.wheel);

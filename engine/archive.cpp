@@ -1,5 +1,6 @@
 #include "engine/archive.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/text.h"
@@ -8,7 +9,10 @@ namespace vazhebaf {
 
 void Archive::real(std::string_view name, double& value, double least, double most) {
   if (out_) {
-    if (value == 0) return;
+    if (value == std::trunc(value)) {  // most are, and in WebAssembly printing a real takes many times as long
+      if (value != 0) put(name, std::to_string(static_cast<std::int64_t>(value)));
+      return;
+    }
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.17g", value);  // enough to come back bit for bit
     put(name, digits);

@@ -206,10 +206,10 @@ const Picture* Play::picture(const Sprite& sprite) {
   return nullptr;
 }
 
-const Text* Play::text(const std::string& words) {
+const Text* Play::text(const std::string& words, Box within) {
   for (const DrawCommand& command : game_->drawList()) {
     const Text* found = std::get_if<Text>(&command);
-    if (found && found->text == words) return found;
+    if (found && found->text == words && within.contains(found->at)) return found;
   }
   return nullptr;
 }

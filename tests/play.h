@@ -128,7 +128,7 @@ class Play {
   /// The tune that the host is playing, or nothing.
   std::string tune();
   const Picture* picture(const Sprite& sprite);
-  const Text* text(const std::string& words);
+  const Text* text(const std::string& words, Box within = screen);
   std::string message() { return game_->message() ? game_->message()->text : ""; }
 
  private:

@@ -104,6 +104,9 @@ TEST(Words, ATargetFillsItsRowOnce) {
   EXPECT_EQ(play.globals().kalme, "");
   EXPECT_EQ(play.framesUntil([&] { return play.hears(snSet); }), 1);
   play.frames(snSet.frames);
+  for (const char code : play.target(1)) {
+    EXPECT_TRUE(play.text(toPersian({&code, 1}), play.the(std::string("obw") + code).box())) << code;
+  }
 
   const std::size_t instances = play.game().world().instances.size();
   play.spell(play.target(1));
@@ -331,8 +334,7 @@ TEST(Level, ShowsItsNumberTheCoinsAndEachTilesLetter) {
   EXPECT_EQ(*play.text("37"), font1.text("37", play.the("objMnum").position() + Point{32, 3}, magenta, Align::Left));
   EXPECT_EQ(*play.text("123"), font2.text("123", {64, 7}, black, Align::Centre));
   for (const char code : play.level().letters) {
-    const Text* letter = play.text(toPersian({&code, 1}));
-    EXPECT_TRUE(letter && distance(letter->at, play.tile(code)) < 20) << code;
+    EXPECT_TRUE(play.text(toPersian({&code, 1}), play.the(std::string("obj") + code).box())) << code;
   }
 }
 

@@ -14,6 +14,8 @@ void foreseePicture(const char* name, bool soon);
 
 /// A new draw list follows. A colour is 0xRRGGBB.
 void beginDrawList();
+/// The command that the last list had in this place.
+void addAsBefore();
 void addPicture(const char* name, int frame, double x, double y, double scaleX, double scaleY, double angle,
                 double alpha);
 void addText(const char* text, double x, double y, double size, int colour, bool centred, double angle,

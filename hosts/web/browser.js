@@ -28,6 +28,9 @@ mergeInto(LibraryManager.library, {
   beginDrawList: function () {
     Module.page.beginDrawList();
   },
+  addAsBefore: function () {
+    Module.page.addAsBefore();
+  },
   addPicture__deps: ['$nameAt'],
   addPicture: function (name, frame, x, y, scaleX, scaleY, angle, alpha) {
     Module.page.add({kind: 'picture', name: nameAt(name), frame, x, y, scaleX, scaleY, angle, alpha});

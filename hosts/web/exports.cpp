@@ -65,10 +65,17 @@ EMSCRIPTEN_KEEPALIVE int framesDue(WebGame* web, double nowMs) { return web->pac
 EMSCRIPTEN_KEEPALIVE void tick(WebGame* web) {
   web->roomDrawn = web->game.roomName(web->game.room());  // a change of room comes after the frame has drawn
   web->game.tick();
-  if (web->game.drawList() == web->sent) return;
-  web->sent = web->game.drawList();
+  const DrawList& list = web->game.drawList();
+  if (list == web->sent) return;
   beginDrawList();
-  for (const DrawCommand& command : web->sent) std::visit([](const auto& each) { send(each); }, command);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i < web->sent.size() && list[i] == web->sent[i]) {
+      addAsBefore();
+    } else {
+      std::visit([](const auto& each) { send(each); }, list[i]);
+    }
+  }
+  web->sent = list;
 }
 
 /// Sends the patches that bring the display from the list of the last call, or `afresh` from nothing, to the latest.

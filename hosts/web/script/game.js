@@ -17,6 +17,7 @@ export class Game {
   #module;
   #address;
   #platform;
+  #listBefore;
   #patches;
 
   static async load(program) {
@@ -60,7 +61,8 @@ export class Game {
       describeSprite: (sprite) => this.sprites.set(sprite.name, sprite),
       describeSound: (sound) => this.sounds.set(sound.name, sound),
       foreseePicture: (name, soon) => (soon ? this.nextPictures : this.openingPictures).add(name),
-      beginDrawList: () => { this.drawList = []; },
+      beginDrawList: () => { [this.#listBefore, this.drawList] = [this.drawList, []]; },
+      addAsBefore: () => this.drawList.push(this.#listBefore[this.drawList.length]),
       add: (command) => this.drawList.push(command),
       addPatch: (patch) => this.#patches.push(patch),
       play: (name, loop) => this.#platform.speaker.play(name, loop),
