@@ -3,6 +3,8 @@
 #include "engine/patches.h"
 #include "hosts/desktop/painter.h"
 #include "hosts/desktop/speaker.h"
+#include "tests/desktop_game.h"
+#include "tests/temporary_folder.h"
 #include "tests/testing.h"
 
 // Fontconfig keeps its caches behind offsets in place of pointers, which the leak checker takes for leaks.
@@ -70,6 +72,29 @@ TEST(Assets, EverySoundLoadsAndLastsAsLongAsTheGameCounts) {
     EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 1) << sound->name;
     speaker.stop(*sound);
   }
+}
+
+/// The highest sample that reaches the audio device, where 1 is clipped, when these sounds start together.
+double peakOf(const std::vector<const Sound*>& sounds) {
+  const TemporaryFolder folder;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (folder.path() + "/heard").c_str(), 1);
+  {
+    Speaker speaker(AssetFolder::besideProgram());
+    for (const Sound* sound : sounds) speaker.play(*sound, false);
+    waitUntil("the effects to end", [] { return Mix_Playing(-1) == 0; });
+  }
+  const std::string bytes = folder.read("heard");
+  std::vector<Sint16> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), bytes.size());
+  int peak = 0;
+  for (const int sample : samples) peak = std::max(peak, std::abs(sample));
+  return peak / 32767.0;
+}
+
+TEST(Speaker, PlaysOneSoundAtItsOwnLevelAndAPileOfThemUnclipped) {
+  EXPECT_NEAR(peakOf({&snSet}), 0.55, 0.05);
+  EXPECT_NEAR(peakOf({&snM1, &snOnWord, &snAddCoin, &snCashUse, &snSet, &snExtraW}), 0.85, 0.05);
 }
 
 TEST(Painter, JoinsLettersWrapsLinesAndKeepsDigitsInOrder) {

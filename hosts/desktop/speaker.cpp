@@ -15,6 +15,10 @@ Loaded* loadedOrThrow(Loaded* loaded, const std::string& path) {
   return loaded;
 }
 
+void limit(void* limiter, Uint8* mix, int bytes) {
+  static_cast<Limiter*>(limiter)->apply({reinterpret_cast<Sint16*>(mix), bytes / sizeof(Sint16)});
+}
+
 }  // namespace
 
 Speaker::Speaker(AssetFolder assets) : assets_(std::move(assets)) {
@@ -24,15 +28,19 @@ Speaker::Speaker(AssetFolder assets) : assets_(std::move(assets)) {
     return;
   }
   Mix_AllocateChannels(channels);
+  Mix_Volume(-1, MIX_MAX_VOLUME / Limiter::headroom);
+  Mix_VolumeMusic(MIX_MAX_VOLUME / Limiter::headroom);
   for (const Sound* sound : allSounds) {
     if (sound->tune) continue;
     const std::string path = assets_.sound(*sound);
     effects_[sound].reset(loadedOrThrow(Mix_LoadWAV(path.c_str()), path));
   }
+  Mix_SetPostMix(limit, &limiter_);
 }
 
 Speaker::~Speaker() {
   if (!working_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   effects_.clear();
   tune_.reset();
   Mix_CloseAudio();

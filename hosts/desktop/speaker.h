@@ -6,6 +6,7 @@
 
 #include "hosts/desktop/asset_folder.h"
 #include "hosts/desktop/handle.h"
+#include "hosts/desktop/limiter.h"
 
 namespace vazhebaf {
 
@@ -29,6 +30,7 @@ class Speaker {
   std::map<const Sound*, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
   Handle<Mix_Music, Mix_FreeMusic> tune_;
   const Sound* tunePlaying_ = nullptr;
+  Limiter limiter_;  ///< belongs to the audio thread
 };
 
 }  // namespace vazhebaf

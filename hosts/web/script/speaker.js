@@ -4,10 +4,21 @@ const framesPerSecond = 60;
 /** In seconds. A tune's file has this much of its own end before it, and of its own start after it. */
 const tunePadding = 0.5;
 
+/** The way to the loudspeaker. It turns the mix down for a moment where sounds pile up and would clip. */
+function limiter(context) {
+  const threshold = -3, ratio = 20;
+  const compressor = new DynamicsCompressorNode(context, {threshold, ratio, knee: 0, attack: 0, release: 0.1});
+  // A compressor also makes everything louder, by this many decibels.
+  const makeUp = -0.6 * threshold * (1 - 1 / ratio);
+  compressor.connect(new GainNode(context, {gain: 10 ** (-makeUp / 20)})).connect(context.destination);
+  return compressor;
+}
+
 export class Speaker {
   #sounds;
   #downloads;
   #context = new AudioContext();
+  #output = limiter(this.#context);
   #active = false;
   #mayFetch = false;
   #effects = new Map();
@@ -109,7 +120,7 @@ export class Speaker {
     const source = this.#context.createBufferSource();
     source.buffer = buffer;
     source.loop = loop;
-    source.connect(this.#context.destination);
+    source.connect(this.#output);
     const voice = {name, source};
     this.#voices.add(voice);
     source.onended = () => this.#voices.delete(voice);
