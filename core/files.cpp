@@ -28,7 +28,7 @@ bool outdated(Game& game, const Globals& globals) {
 
 void saveSnapshot(Game& game) {
   if (outdated(game, game.globals())) return;  // it would never be loaded, and would take the place of one that would
-  game.storage().load(snapshotFile);           // a file that could not be read is not replaced until it has been
+  game.storage().ensureRead(snapshotFile);     // only the start button loads it, and that may have failed
   // Half an hour's trail dots can make a snapshot too long to load. The one before it is worth more.
   std::string text = game.snapshot();
   if (text.size() <= FileStore::maxSize) game.storage().save(snapshotFile, std::move(text));

@@ -13,6 +13,10 @@ std::optional<std::string> Storage::load(const File& file) {
   return known.waiting ? known.waiting : known.stored;
 }
 
+void Storage::ensureRead(const File& file) {
+  if (entry(file).reading != Reading::Done) load(file);
+}
+
 void Storage::save(const File& file, std::string text) {
   Entry& known = entry(file);
   if (text == known.waiting) return;

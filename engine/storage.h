@@ -31,6 +31,8 @@ class Storage {
 
   /// Nothing if the file does not exist.
   std::optional<std::string> load(const File& file);
+  /// Loads the file if that has never yet succeeded, so that a save can replace it.
+  void ensureRead(const File& file);
   void save(const File& file, std::string text);
 
   /// Writes what is waiting, but lets a file that has failed rest for a few seconds. Called once a frame.
