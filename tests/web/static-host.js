@@ -1,4 +1,4 @@
-// A static host with the game under sub-paths, which counts what it sends and can be made to fail.
+// A static host with the game under sub-paths, which counts what it sends and can be made to fail or to be slow.
 
 import {once} from 'node:events';
 import {createServer} from 'node:http';
@@ -11,6 +11,8 @@ export class StaticHost {
   folders = {'/games/words/': built('web')};
   /** Requests whose path matches are cut off. */
   failing = null;
+  /** Given an answer's `path`, its `response` and its `body`, sends the body. */
+  carry = (path, response, body) => response.end(body);
   /** `{path, bytes}` of every answer. */
   sent = [];
 
@@ -19,7 +21,12 @@ export class StaticHost {
     if (this.failing?.test(path)) return response.destroy();
     const prefix = Object.keys(this.folders).find((each) => path.startsWith(each));
     if (!prefix) return response.writeHead(404).end();
-    this.sent.push({path, bytes: await sendFile(this.folders[prefix], path.slice(prefix.length - 1), request, response)});
+    const carried = {
+      writeHead: (...head) => response.writeHead(...head),
+      end: (body) => this.carry(path, response, body),
+    };
+    const bytes = await sendFile(this.folders[prefix], path.slice(prefix.length - 1), request, carried);
+    this.sent.push({path, bytes});
   });
 
   static async start() {
