@@ -1,57 +1,52 @@
-// Keeps one whole build for playing with no network. tools/pack.mjs fills in its name and its files.
+// Serves one whole build with no network. tools/pack.mjs fills in its name, its files and script/shelf.js.
 
 const build = '@BUILD@';
-/** Pairs of an address and the hash of its content. */
+/** Pairs of a path and the hash of its content. */
 const files = @FILES@;
 
+@SHELF@
 const {scope} = self.registration;
-// Caches belong to the whole host, which may have the game under other paths too.
-const cachePrefix = `vazhebaf ${scope} `;
-const cacheName = cachePrefix + build;
+const shelf = new Shelf(scope, build);
 
-async function download(address, options) {
-  const response = await fetch(address, options);
-  if (!response.ok) throw new Error(`${address}: ${response.status}`);
-  return response;
+async function download(path, cache) {
+  const response = await fetch(path, {cache});
+  if (!response.ok) throw new Error(`${path}: ${response.status}`);
+  return response.blob();
 }
 
 /** Hosts like to add to a page or redirect it, so it is known by the build that it names, and kept as a plain copy. */
 async function downloadPage() {
-  const page = await (await download('index.html', {cache: 'no-cache'})).text();
+  const page = await (await download('index.html', 'no-cache')).text();
   if (!page.includes(build)) throw new Error('index.html is of another build');
-  return new Response(page, {headers: {'Content-Type': 'text/html; charset=utf-8'}});
+  return new Blob([page], {type: 'text/html; charset=utf-8'});
 }
 
-/** If this fails the browser keeps the worker that it had, and tries again at the next start. */
+/**
+ * Fetches what the shelf lacks. If this fails, or takes longer than the browser allows, the browser keeps the worker
+ * that it had, and the next try finds all that has arrived.
+ */
 async function install() {
-  await caches.delete(cacheName);
-  const cache = await caches.open(cacheName);
-  try {
-    await cache.put('index.html', await downloadPage());
-    // One at a time, which leaves the line to whatever the running game waits for.
-    for (const [address, integrity] of files) {
-      // What the page has fetched is still in the browser's own cache, and the hash tells whether it will do.
-      const response = await download(address, {integrity, cache: 'force-cache'})
-          .catch(() => download(address, {integrity, cache: 'reload'}));
-      await cache.put(address, response);
-    }
-  } catch (error) {
-    await caches.delete(cacheName);
-    throw error;
+  await shelf.put('index.html', await downloadPage());
+  for (const [path, hash] of files) {
+    if (await shelf.find(path, hash)) continue;
+    const keep = async (cache) => shelf.keep(path, hash, await download(path, cache));
+    // The page's scripts are still in the browser's own cache, and the hash tells whether they will do.
+    await keep('force-cache').catch(() => keep('reload'));
   }
   await self.skipWaiting();
 }
 
-/** Older builds stay for as long as a page may be running one. A newer one may be half installed. */
+/** Older builds stay for as long as a page may be running one, or one that has come back may be installing. */
 async function dropOlderBuilds() {
-  if ((await self.clients.matchAll()).length > 1) return;
-  const oldestFirst = (await caches.keys()).filter((name) => name.startsWith(cachePrefix));
-  const older = oldestFirst.slice(0, Math.max(0, oldestFirst.indexOf(cacheName)));
+  const oldestFirst = await shelf.names();
+  if ((await self.clients.matchAll()).length > 1 || self.registration.installing || self.registration.waiting) return;
+  const older = oldestFirst.slice(0, Math.max(0, oldestFirst.indexOf(shelf.name)));
   await Promise.all(older.map((name) => caches.delete(name)));
 }
 
 async function answer(request) {
   const address = request.url.split(/[?#]/)[0];
+  const cacheName = shelf.name;
   const kept = await caches.match(address === scope ? 'index.html' : address, {cacheName, ignoreVary: true});
   if (kept) return kept;
   // A page that was opened before this build came asks for the files of its own, which have other addresses.

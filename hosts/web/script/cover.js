@@ -28,7 +28,7 @@ export class Cover {
       showProgress();
       const timer = setInterval(showProgress, 50);
       try {
-        return await Promise.all(names.map((name) => this.#downloads.get(name))).finally(() => clearInterval(timer));
+        return await this.#downloads.need(names).finally(() => clearInterval(timer));
       } catch (error) {
         await this.offerRetry(error, {reload: error instanceof GoneError});
       }

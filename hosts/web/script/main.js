@@ -3,6 +3,7 @@
 import {Cover} from './cover.js';
 import {Display} from './display.js';
 import {Downloads} from './downloads.js';
+import {fetchOrder} from './fetch-order.js';
 import {FrameLoop} from './frame-loop.js';
 import {Game} from './game.js';
 import {Links} from './links.js';
@@ -38,8 +39,13 @@ export async function start() {
   game.start({links: new Links(touches), speaker, wakeLock});
 
   const loop = new FrameLoop(game, pictures, new Painter(canvas, display, pictures, game), cover);
+  // The logo leaves time for about one picture, and a fast line is not to fetch everything before the menu.
+  const duringLogo = pictures.missingFiles([...game.nextPictures]).slice(0, 1);
+  downloads.fetchAhead(() => duringLogo);
   loop.addEventListener('opened', async () => {
-    await Promise.all([speaker.fetchSounds(), pictures.prefetch(game.nextPictures)]);
+    downloads.fetchAhead(fetchOrder(game, speaker, downloads));
+    pictures.decodeAhead(game.nextPictures);
+    await downloads.finished();
     keepForOffline();
   });
 

@@ -74,19 +74,12 @@ export class Pictures {
     }));
   }
 
-  /** Fetches every picture, `first` and then from the lightest. What fails is fetched when it is needed. */
-  async prefetch(first) {
+  /** Decodes the small pictures one by one as they arrive: `first`, and then from the lightest. */
+  async decodeAhead(first) {
     const size = (name) => this.#downloads.size(pictureFile(name));
-    const queue = [...new Set([...first, ...[...this.#sprites.keys()].sort((a, b) => size(a) - size(b))])];
-    const work = async () => {
-      while (queue.length > 0) {
-        const name = queue.shift();
-        const small = area(this.#sprites.get(name)) < largeArea;
-        await (small ? this.decode([name]) : this.#downloads.get(pictureFile(name))).catch(() => {});
-      }
-    };
-    // Few enough at once that a file which the game waits for is not stuck behind them.
-    await Promise.all([work(), work(), work()]);
+    for (const name of [...first, ...[...this.#sprites.keys()].sort((a, b) => size(a) - size(b))]) {
+      if (area(this.#sprites.get(name)) < largeArea) await this.decode([name]).catch(() => {});
+    }
   }
 
   get #scale() { return Math.min(this.#display.layout.scale, fileDensity); }

@@ -4,6 +4,8 @@ const framesPerSecond = 60;
 /** In seconds. A tune's file has this much of its own end before it, and of its own start after it. */
 const tunePadding = 0.5;
 
+export const soundFile = (name) => `${name}.mp3`;
+
 /** The way to the loudspeaker. It turns the mix down for a moment where sounds pile up and would clip. */
 function limiter(context) {
   const threshold = -3, ratio = 20;
@@ -20,7 +22,6 @@ export class Speaker {
   #context = new AudioContext();
   #output = limiter(this.#context);
   #active = false;
-  #mayFetch = false;
   #effects = new Map();
   /** `{name, source}` of all that sounds. */
   #voices = new Set();
@@ -33,23 +34,19 @@ export class Speaker {
   constructor(sounds, downloads) {
     this.#sounds = sounds;
     this.#downloads = downloads;
+    for (const {name, tune} of sounds.values()) {
+      if (!tune) this.#loadEffect(name);
+    }
   }
 
-  /** Until this is called nothing is fetched, which leaves the line to what the menu needs. */
-  async fetchSounds() {
-    this.#mayFetch = true;
-    const effects = [...this.#sounds.values()].filter(({tune}) => !tune);
-    await Promise.all(effects.map(({name}) => this.#loadEffect(name)));
-    this.#loadTune();
-  }
+  /** The file of the tune that ought to be sounding, if there is one. */
+  get awaitedFiles() { return this.#waitingTune ? [soundFile(this.#waitingTune.name)] : []; }
 
   play(name, loop) {
     if (this.#sounds.get(name).tune) {
       this.#waitingTune = {name, loop};
       this.#loadTune();
-    } else if (!this.#effects.has(name)) {
-      this.#loadEffect(name);
-    } else if (this.#context.state === 'running') {  // or all that were held back would sound at the first tap
+    } else if (this.#effects.has(name) && this.#context.state === 'running') {  // or all would sound at the first tap
       this.#voice(name, this.#effects.get(name), loop).start();
     }
   }
@@ -69,31 +66,26 @@ export class Speaker {
     (active ? this.#context.resume() : this.#context.suspend()).catch(() => {});
   }
 
-  /** For a gesture: the browser may allow sound now, and the network may be back. */
+  /** For a gesture: the browser may allow sound now. */
   wake() {
-    if (!this.#active) return;
-    if (this.#context.state !== 'running') this.setActive(true);
-    this.#loadTune();
+    if (this.#active && this.#context.state !== 'running') this.setActive(true);
   }
 
-  #file(name) { return this.#downloads.get(`${name}.mp3`); }
+  #file(name) { return this.#downloads.get(soundFile(name)); }
 
   async #decode(file) { return this.#context.decodeAudioData(await file.arrayBuffer()); }
 
   async #loadEffect(name) {
-    if (!this.#mayFetch) return;
     try {
       this.#effects.set(name, await this.#decode(await this.#file(name)));
-    } catch {
-      // It is tried again when it is next played.
+    } catch (error) {
+      console.warn(`vazhebaf: cannot play ${name}: ${error?.message}`);
     }
   }
 
   async #loadTune() {
     const tune = this.#waitingTune;
-    if (!tune || !this.#mayFetch) return;
-    const file = await this.#file(tune.name).catch(() => null);
-    if (!file) return;
+    const file = await this.#file(tune.name);
     this.#decoding = this.#decoding.then(() => this.#startTune(tune, file)).catch((error) => {
       console.warn(`vazhebaf: cannot play ${tune.name}: ${error?.message}`);
       if (tune === this.#waitingTune) this.#waitingTune = null;

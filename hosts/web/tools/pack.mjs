@@ -1,7 +1,8 @@
 // Lays out the site: pack.mjs SITE TOP_FILE... --build BUILD_FILE...
 //
 // A build's files go into a folder named after a hash of everything, so no cache on the way to a phone can mix two
-// builds. Only the files that need a lasting address stand at the top.
+// builds. Only the files that need a lasting address stand at the top. Each file's own hash tells a phone whether it
+// has that file already, from another build.
 
 import {createHash} from 'node:crypto';
 import {mkdirSync, readFileSync, realpathSync, rmSync, writeFileSync} from 'node:fs';
@@ -11,7 +12,7 @@ import {fileURLToPath} from 'node:url';
 const worker = 'service-worker.js';
 
 const read = (paths) => new Map(paths.map((path) => [basename(path), readFileSync(path)]));
-const sha256 = (content, encoding) => createHash('sha256').update(content).digest(encoding);
+const hash = (content) => createHash('sha256').update(content).digest('hex').slice(0, 12);
 
 function fillIn(files, name, values) {
   files.set(name, String(files.get(name)).replace(/@([A-Z]+)@/g, (_, key) => values[key]));
@@ -21,11 +22,11 @@ function fillIn(files, name, values) {
 export function pack(site, topPaths, buildPaths) {
   const files = read(topPaths);
   const parts = read(buildPaths);
-  const sizes = Object.fromEntries([...parts].map(([name, content]) => [name, content.length]));
-  parts.set('sizes.js', `export const sizes = ${JSON.stringify(sizes)};\n`);
+  const contents = [...parts].filter(([name]) => !name.endsWith('.js'))
+      .map(([name, content]) => [name, {size: content.length, hash: hash(content)}]);
+  parts.set('contents.js', `export const contents = ${JSON.stringify(Object.fromEntries(contents))};\n`);
 
-  const build = sha256([...files, ...parts].map(([name, content]) => name + sha256(content, 'hex')).join(), 'hex')
-      .slice(0, 12);
+  const build = hash([...files, ...parts].map(([name, content]) => name + hash(content)).join());
   for (const [name, content] of parts) files.set(`${build}/${name}`, content);
 
   // Otherwise the browser would find the modules one round trip after another.
@@ -35,8 +36,10 @@ export function pack(site, topPaths, buildPaths) {
 
   // The large icon is only for putting the game on the home screen, which takes a network anyway.
   const offline = [...files].filter(([name]) => ![worker, 'index.html', 'icon-512.png'].includes(name))
-      .map(([name, content]) => [name, `sha256-${sha256(content, 'base64')}`]);
-  fillIn(files, worker, {BUILD: build, FILES: JSON.stringify(offline, null, 1)});
+      .map(([name, content]) => [name, hash(content)]);
+  // Not every browser lets a worker import a module.
+  const shelf = String(parts.get('shelf.js')).replace(/^export /gm, '');
+  fillIn(files, worker, {BUILD: build, FILES: JSON.stringify(offline, null, 1), SHELF: shelf});
 
   rmSync(site, {recursive: true, force: true});
   for (const [name, content] of files) {
