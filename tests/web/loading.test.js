@@ -165,9 +165,13 @@ const emptyHttpCache = (phone) => phone.devtools.send('Network.clearBrowserCache
 
 /** Starts the game, and waits until the worker of the build `name` has taken over. `meanwhile` runs from the menu on. */
 async function takeUpdate(phone, host, name, meanwhile) {
+  await phone.page.addInitScript(() => navigator.serviceWorker?.addEventListener('controllerchange', () => {
+    window.updated = true;
+  }));
   await phone.open(host.address());
   await meanwhile?.();
-  await phone.until(async (build) => (await (await fetch('./')).text()).includes(build), name);
+  // The browser looks for a new worker by itself too, and may have been quicker.
+  if (await running(phone) !== name) await phone.until(() => window.updated);
 }
 
 async function startWithNoLine(phone, host) {
