@@ -6,16 +6,28 @@
 #include "engine/text.h"
 
 namespace vazhebaf {
+namespace {
+
+/// With enough digits to come back bit for bit. A finger's trail is hundreds of reals, and in WebAssembly printf would
+/// spend most of a frame on them; from 1 up, 17 decimals do as well.
+std::string exactly(double value) {
+  if (std::abs(value) < 1) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.17g", value);
+    return digits;
+  }
+  const auto digitsOf = [](double number) { return std::to_string(static_cast<std::int64_t>(number)); };
+  const double fraction = std::abs(value - std::trunc(value));
+  if (fraction == 0) return digitsOf(value);
+  const std::string decimals = digitsOf(fraction * 1e17);
+  return digitsOf(value) + "." + std::string(17 - decimals.size(), '0') + decimals;
+}
+
+}  // namespace
 
 void Archive::real(std::string_view name, double& value, double least, double most) {
   if (out_) {
-    if (value == std::trunc(value)) {  // most are, and in WebAssembly printing a real takes many times as long
-      if (value != 0) put(name, std::to_string(static_cast<std::int64_t>(value)));
-      return;
-    }
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.17g", value);  // enough to come back bit for bit
-    put(name, digits);
+    if (value != 0) put(name, exactly(value));
     return;
   }
   const std::optional<double> read = parseReal(take(name, "0"));

@@ -175,6 +175,19 @@ TEST(Storage, WritesOnlyChangesAndTheCoinsFirst) {
   EXPECT_EQ(store.files, (Files{{"coins", "40"}, {"board", "third"}}));
 }
 
+TEST(Archive, BringsRealsBackBitForBit) {
+  std::vector<double> reals{0, -3, 1e-300, -0.1, std::nextafter(1.0, 2.0), std::nextafter(2.0, 1.0), 718.0000244140625};
+  Random random(1);
+  for (int i = 0; i < 10000; ++i) reals.push_back(random.real(-1, 1) * (i % 2 ? 3.1 : 999.9));
+  for (double real : reals) {
+    std::string line;
+    Archive::writing(line).real("x", real, -1e3, 1e3);
+    double back = 1;
+    Archive::reading(line).real("x", back, -1e3, 1e3);
+    ASSERT_EQ(back, real) << line;
+  }
+}
+
 TEST(FramePacer, GivesSixtyFramesASecondOnAnyDisplayAndNoBurstAfterAStall) {
   for (const int hertz : {30, 60, 90, 120, 144}) {
     FramePacer pacer;

@@ -45,8 +45,9 @@ export class FrameLoop extends EventTarget {
   }
 
   #picturesNeeded() {
-    const pictures = this.#game.drawList.filter(({kind}) => kind === 'picture');
-    return [this.#game.screen.ground, ...pictures.map(({name}) => name)];
+    const names = new Set([this.#game.screen.ground]);
+    this.#game.drawList.forEach(({kind, name}) => kind === 'picture' && names.add(name));
+    return [...names];
   }
 
   #canShow() { return this.#painter.upToDate(this.#game.drawList) || this.#pictures.use(this.#picturesNeeded()); }

@@ -63,7 +63,7 @@ export class Painter {
     context.beginPath();
     context.rect(this.#layout.screen.x + x, this.#layout.screen.y + y, width, height);
     context.clip();
-    for (const place of commands) this.#paintCommand(this.#list[place]);
+    commands.forEach((place) => this.#paintCommand(this.#list[place]));
     context.restore();
   }
 
@@ -102,10 +102,10 @@ export class Painter {
     if (angle === 0 && scaleX === 1 && scaleY === 1) {
       // On whole pixels it stays sharp, and is merely copied.
       const {screen, scale} = this.#layout;
-      const pixels = (units) => Math.round(units * scale);
+      const left = screen.x + Math.round((x - originX) * scale);
+      const top = screen.y + Math.round((y - originY) * scale);
       this.#context.resetTransform();
-      this.#context.drawImage(
-          picture, screen.x + pixels(x - originX), screen.y + pixels(y - originY), pixels(width), pixels(height));
+      this.#context.drawImage(picture, left, top, Math.round(width * scale), Math.round(height * scale));
     } else {
       this.#place(x, y, angle);
       this.#context.scale(scaleX, scaleY);

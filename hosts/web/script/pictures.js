@@ -62,7 +62,7 @@ export class Pictures {
 
   /** The files of these pictures that have yet to arrive. */
   missingFiles(names) {
-    return [...new Set(names)].map(pictureFile).filter((file) => !this.#downloads.has(file));
+    return names.map(pictureFile).filter((file) => !this.#downloads.has(file));
   }
 
   decode(names) {

@@ -13,6 +13,7 @@ export async function installFont(file) {
 export function prepareForText(context) {
   context.font = `bold ${setSize}px Vazirmatn`;
   context.direction = 'rtl';
+  context.measureText('واژه');  // the first Persian word takes long to shape, which would hold up a level's first frame
 }
 
 function wrap(context, text, width) {
@@ -29,10 +30,17 @@ function wrap(context, text, width) {
   return lines.map((line) => line.trimEnd());
 }
 
+function drawLines(context, lines, lineSpacing) {
+  lines.forEach((line, i) => context.fillText(line, 0, (i - (lines.length - 1) / 2) * lineSpacing * setSize));
+}
+
 /** Draws with the context's origin as the text's place. */
 export function drawText(context, {text, size, centred, wrapWidth}, lineSpacing) {
-  const lines = wrapWidth > 0 ? wrap(context, text, wrapWidth * setSize / size) : [text];
   context.scale(size / setSize, size / setSize);
   context.textAlign = centred ? 'center' : 'left';
-  lines.forEach((line, i) => context.fillText(line, 0, (i - (lines.length - 1) / 2) * lineSpacing * setSize));
+  if (wrapWidth > 0) {
+    drawLines(context, wrap(context, text, wrapWidth * setSize / size), lineSpacing);
+  } else {
+    context.fillText(text, 0, 0);
+  }
 }
